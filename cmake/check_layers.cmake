@@ -1,0 +1,22 @@
+# Run by the check_layers target, in the folder that holds the generated table of layers.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_BINARY_DIR}/layers.cmake)
+
+foreach(layer IN LISTS layers)
+  foreach(file IN LISTS files_${layer})
+    set("layer_of_${file}" ${layer})
+  endforeach()
+endforeach()
+
+foreach(layer IN LISTS layers)
+  foreach(file IN LISTS files_${layer})
+    file(STRINGS ${file} lines REGEX "^#include \"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
+      set(owner "${layer_of_${ROOT}/${header}}")
+      if(owner AND NOT owner IN_LIST closure_${layer})
+        message(SEND_ERROR "${file} includes ${header}, but layer ${layer} does not use ${owner}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
