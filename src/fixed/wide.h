@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+
+// The 128-bit intermediates of fixed-point arithmetic, on two paths that give the same bits.
+namespace tz::wide {
+
+// A two's-complement 128-bit integer.
+struct Product {
+  uint64_t high;
+  uint64_t low;
+};
+
+// Needs only 64-bit integers: 32-bit ARM has no __int128.
+struct Portable {
+  static constexpr Product Multiply(int64_t a, int64_t b) {
+    constexpr uint64_t kLowHalf = 0xffffffff;
+    const auto ua = static_cast<uint64_t>(a);
+    const auto ub = static_cast<uint64_t>(b);
+    const uint64_t low = (ua & kLowHalf) * (ub & kLowHalf);
+    const uint64_t first_cross = (ua >> 32) * (ub & kLowHalf) + (low >> 32);
+    const uint64_t second_cross = (ua & kLowHalf) * (ub >> 32) + (first_cross & kLowHalf);
+    uint64_t high = (ua >> 32) * (ub >> 32) + (first_cross >> 32) + (second_cross >> 32);
+    // Read as unsigned, a negative factor is 2^64 too large.
+    if (a < 0) high -= ub;
+    if (b < 0) high -= ua;
+    return {high, ua * ub};
+  }
+
+  // dividend × 2^32 / divisor, rounded down. The result must fit, and divisor be 1 to 2^63.
+  static constexpr uint64_t DivideScaled(uint64_t dividend, uint64_t divisor) {
+    uint64_t quotient = dividend / divisor;
+    uint64_t rest = dividend % divisor;
+    for (int bit = 0; bit < 32; ++bit) {
+      rest <<= 1;
+      quotient <<= 1;
+      if (rest >= divisor) {
+        rest -= divisor;
+        quotient |= 1;
+      }
+    }
+    return quotient;
+  }
+};
+
+#ifdef __SIZEOF_INT128__
+struct Native {
+  static constexpr Product Multiply(int64_t a, int64_t b) {
+    const __int128_t product = static_cast<__int128_t>(a) * b;
+    return {static_cast<uint64_t>(product >> 64), static_cast<uint64_t>(product)};
+  }
+
+  static constexpr uint64_t DivideScaled(uint64_t dividend, uint64_t divisor) {
+    return static_cast<uint64_t>((static_cast<__uint128_t>(dividend) << 32) / divisor);
+  }
+};
+#else
+using Native = Portable;
+#endif
+
+constexpr uint64_t Magnitude(int64_t value) {
+  return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
+
+// a × b / 2^32, rounded toward minus infinity, modulo 2^64.
+template <class Path = Native>
+constexpr int64_t MultiplyRaw(int64_t a, int64_t b) {
+  const Product product = Path::Multiply(a, b);
+  return static_cast<int64_t>(product.high << 32 | product.low >> 32);
+}
+
+// a × 2^32 / b to the nearest integer, halves away from zero, saturating. b is not 0.
+template <class Path = Native>
+constexpr int64_t DivideRaw(int64_t a, int64_t b) {
+  const bool negative = (a < 0) != (b < 0);
+  const int64_t limit = negative ? INT64_MIN : INT64_MAX;
+  const uint64_t dividend = Magnitude(a);
+  const uint64_t divisor = Magnitude(b);
+  if (dividend >> 31 >= divisor) return limit;
+
+  uint64_t quotient = Path::DivideScaled(dividend, divisor);
+  const uint64_t rest = (dividend << 32) - quotient * divisor;  // below divisor, so exact
+  quotient += rest >= divisor - rest;
+  if (quotient > INT64_MAX) return limit;
+  return negative ? -static_cast<int64_t>(quotient) : static_cast<int64_t>(quotient);
+}
+
+}  // namespace tz::wide
