@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/world/objects/basic_sprite_logic.h"
+
+namespace tz {
+
+// Throws a sprite along a parabola until it meets the ground under it.
+class SpriteLiftLogic final : public BasicSpriteLogic {
+ public:
+  SpriteLiftLogic() : BasicSpriteLogic(LogicGroup::Appear) {}
+
+  void OnProcess(FixedNum cur_time, FixedNum tick) override;
+
+  // Starts over from the current altitude. From the ground, `duration` is the time to the top.
+  // `gravity` is negative for a pull downward.
+  void Lift(FixedNum duration, FixedNum gravity);
+  bool is_lifting() const { return lifting_; }
+
+ private:
+  bool lifting_ = false;
+  FixedNum lift_speed_;
+  FixedNum gravity_;
+  FixedNum time_;
+  FixedNum start_altitude_;
+};
+
+}  // namespace tz

@@ -1,0 +1,188 @@
+#include "battle/world/objects/tz_map_obj.h"
+
+#include <algorithm>
+
+#include "battle/world/objects/tz_sprite_obj.h"
+#include "battle/world/terrain/map_zone.h"
+
+namespace tz {
+namespace {
+
+template <class T>
+bool AppendOnce(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> item) {
+  if (!item || std::ranges::find(list, item) != list.end()) return false;
+  list.push_back(std::move(item));
+  return true;
+}
+
+// Asks in order until one answers true. The list may change meanwhile.
+template <class T, class Ask>
+bool AnyOf(const std::vector<std::shared_ptr<T>>& list, Ask ask) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::shared_ptr<T> item = list[i];
+    if (ask(*item)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TzMapObj::Announcements::Raise() {
+  while (next < waiting.size()) {
+    const std::shared_ptr<TzSpriteObj> sprite = std::move(waiting[next++]);
+    event(*sprite);
+  }
+  Clear();
+}
+
+void TzMapObj::Announcements::Clear() {
+  waiting.clear();
+  next = 0;
+}
+
+template <class Visit>
+void TzMapObj::ForEachSprite(Visit visit) {
+  for (size_t i = 0; i < map_sprites().size(); ++i) {
+    const std::shared_ptr<TzSpriteObj> sprite = sprites_[i];
+    visit(*sprite);
+  }
+}
+
+void TzMapObj::Destroy() {
+  ForEachSprite([this](TzSpriteObj& sprite) { Unfollow(sprite); });
+  members_.clear();
+  sprites_.clear();
+  entered_.Clear();
+  left_.Clear();
+  barriers_.clear();
+  TzObj::Destroy();
+}
+
+void TzMapObj::Pause() {
+  TzObj::Pause();
+  ForEachSprite([](TzSpriteObj& sprite) { sprite.Pause(); });
+}
+
+void TzMapObj::Resume() {
+  TzObj::Resume();
+  ForEachSprite([](TzSpriteObj& sprite) { sprite.Resume(); });
+}
+
+void TzMapObj::OnSpeed(FixedNum rate) {
+  TzObj::OnSpeed(rate);
+  ForEachSprite([rate](TzSpriteObj& sprite) { sprite.set_speed(rate); });
+}
+
+void TzMapObj::Process(FixedNum cur_time, FixedNum tick) {
+  DropLeavers();
+  TzObj::Process(cur_time, tick);
+  entered_.Raise();
+  left_.Raise();
+}
+
+bool TzMapObj::AddSpiritObj(std::shared_ptr<TzSpriteObj> sprite, FixedVec2 position,
+                            FixedVec2 header, FixedNum height,
+                            const std::shared_ptr<TzSpriteObj>& parent) {
+  if (members_.contains(sprite.get())) return false;
+  sprite->on_cell_changed().Add({&SpiritCellChanged, this});
+  sprite->OnEnterMap(std::static_pointer_cast<TzMapObj>(shared_from_this()), position, header,
+                     height);
+  // A sprite that comes back to the cell it left has raised no change.
+  SpiritCellChanged(sprite->cell(), nullptr, *sprite);
+  DropLeavers();
+  members_.insert(sprite.get());
+  sprites_.push_back(sprite);
+  sprite->StartLogic();
+  entered_.waiting.push_back(sprite);
+  sprite->set_parent_sprite(parent);
+  return true;
+}
+
+bool TzMapObj::RemoveSpiritObj(TzSpriteObj& sprite) {
+  if (sprite.map_obj().get() != this) return false;
+  if (members_.erase(&sprite) != 0) {
+    Unfollow(sprite);
+    left_.waiting.push_back(sprite.shared());
+  }
+  return true;
+}
+
+void TzMapObj::SpiritCellChanged(MapCell* new_cell, MapCell*, TzSpriteObj& sprite) {
+  MapZone::SpriteCellChange(new_cell, sprite.uid());
+}
+
+void TzMapObj::Unfollow(TzSpriteObj& sprite) {
+  sprite.on_cell_changed().Remove({&SpiritCellChanged, this});
+  MapZone::Remove(sprite.uid());
+}
+
+void TzMapObj::DropLeavers() const {
+  if (sprites_.size() == members_.size()) return;
+  std::erase_if(sprites_, [this](const auto& sprite) { return !members_.contains(sprite.get()); });
+}
+
+const SpriteList& TzMapObj::map_sprites() const {
+  DropLeavers();
+  return sprites_;
+}
+
+const SpriteList* TzMapObj::GetSpiritObj(int32_t, std::string_view) const { return nullptr; }
+
+template <class Value>
+bool TzMapObj::Settle(TzSpriteObj& sprite, Value from, Value& step) {
+  return AnyOf(barriers_, [&](IMapBarrier& barrier) {
+    return barrier.CheckAdjustByBarrier(sprite, from, step);
+  });
+}
+
+template <class Value>
+bool TzMapObj::Vet(TzSpriteObj& sprite, Value from, Value& to) {
+  Value step = to - from;
+  Settle(sprite, from, step);
+  const bool refused = AnyOf(barriers_, [&](IMapBarrier& barrier) {
+    return barrier.CheckPositionByBarrier(sprite, from, step);
+  });
+  to = refused ? from : from + step;
+  if (refused) return false;
+  for (size_t i = 0; i < triggers_.size(); ++i) {
+    const std::shared_ptr<IMapTrigger> trigger = triggers_[i];
+    trigger->UpdateSpriteByTrigger(sprite, from, step);
+  }
+  return true;
+}
+
+bool TzMapObj::AdjustSpritePosition(TzSpriteObj& sprite, FixedVec2 from, FixedVec2& to) {
+  return Vet(sprite, from, to);
+}
+
+bool TzMapObj::AdjustSpriteHeight(TzSpriteObj& sprite, FixedNum from, FixedNum& to) {
+  return Vet(sprite, from, to);
+}
+
+bool TzMapObj::ValidSpritePosition(TzSpriteObj& sprite, FixedVec2 from, FixedVec2 to) {
+  FixedVec2 step = to - from;
+  return !Settle(sprite, from, step);
+}
+
+bool TzMapObj::ValidSpritehHeight(TzSpriteObj& sprite, FixedNum from, FixedNum to) {
+  FixedNum step = to - from;
+  return !Settle(sprite, from, step);
+}
+
+bool TzMapObj::RegisterBarrier(std::shared_ptr<IMapBarrier> barrier) {
+  return AppendOnce(barriers_, std::move(barrier));
+}
+
+bool TzMapObj::RegisterTrigger(std::shared_ptr<IMapTrigger> trigger) {
+  return AppendOnce(triggers_, std::move(trigger));
+}
+
+void TzMapObj::RemoveBarrier(const IMapBarrier& barrier) {
+  std::erase_if(barriers_, [&](const auto& held) { return held.get() == &barrier; });
+}
+
+void TzMapObj::RemoveTrigger(const IMapTrigger& trigger) {
+  std::erase_if(triggers_, [&](const auto& held) { return held.get() == &trigger; });
+}
+
+}  // namespace tz

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "base/event.h"
+#include "battle/world/objects/map_barrier.h"
+#include "battle/world/objects/tz_obj.h"
+#include "fixed/fixed_vec3.h"
+
+namespace tz {
+
+class MapCell;
+
+using SpriteList = std::vector<std::shared_ptr<TzSpriteObj>>;
+
+class ISpriteContainer {
+ public:
+  virtual ~ISpriteContainer() = default;
+
+  // In the order they entered. A walk that calls out asks again before every element.
+  virtual const SpriteList& map_sprites() const = 0;
+};
+
+// The battle map: holds the sprites, vets their moves, and announces once a step those that came
+// and went. Its pause and speed pass on to the sprites that are on it at the time.
+class TzMapObj : public TzObj, public ISpriteContainer {
+ public:
+  using OnSpriteMapEvent = base::Event<TzSpriteObj&>;
+
+  using TzObj::TzObj;
+
+  std::string_view class_name() const override { return "TzMapObj"; }
+  void Destroy() override;
+  void Pause() override;
+  void Resume() override;
+  void Process(FixedNum cur_time, FixedNum tick) override;
+
+  // Places the sprite and starts its logics. False when it is already on this map.
+  bool AddSpiritObj(std::shared_ptr<TzSpriteObj> sprite, FixedVec2 position, FixedVec2 header,
+                    FixedNum height, const std::shared_ptr<TzSpriteObj>& parent = nullptr);
+  // False for a sprite of another map. The sprite keeps its reference to this one.
+  bool RemoveSpiritObj(TzSpriteObj& sprite);
+
+  const SpriteList& map_sprites() const override;
+  // The sprites that the filter of a FilterName selects. This map has no filters: always null.
+  virtual const SpriteList* GetSpiritObj(int32_t key, std::string_view filter_name) const;
+
+  // Barriers adjust, then veto; triggers hear of what is accepted. `to` becomes where the sprite
+  // may go: `from` when the answer is false.
+  bool AdjustSpritePosition(TzSpriteObj& sprite, FixedVec2 from, FixedVec2& to);
+  bool AdjustSpriteHeight(TzSpriteObj& sprite, FixedNum from, FixedNum& to);
+
+  // The adjusting pass alone: true when no barrier settles the step.
+  bool ValidSpritePosition(TzSpriteObj& sprite, FixedVec2 from, FixedVec2 to);
+  bool ValidSpritehHeight(TzSpriteObj& sprite, FixedNum from, FixedNum to);
+
+  // False when it is already registered.
+  bool RegisterBarrier(std::shared_ptr<IMapBarrier> barrier);
+  bool RegisterTrigger(std::shared_ptr<IMapTrigger> trigger);
+  void RemoveBarrier(const IMapBarrier& barrier);
+  void RemoveTrigger(const IMapTrigger& trigger);
+
+  OnSpriteMapEvent& on_add_sprite() { return entered_.event; }
+  OnSpriteMapEvent& on_remove_sprite() { return left_.event; }
+
+  const FixedVec3& position() const { return position_; }
+  void set_position(const FixedVec3& position) { position_ = position; }
+
+ protected:
+  void OnSpeed(FixedNum rate) override;
+
+ private:
+  // Sprites waiting to be announced. Each is announced once, even if a handler throws or steps.
+  struct Announcements {
+    void Raise();
+    void Clear();
+
+    OnSpriteMapEvent event;
+    SpriteList waiting;
+    size_t next = 0;
+  };
+
+  static void SpiritCellChanged(MapCell* new_cell, MapCell* old_cell, TzSpriteObj& sprite);
+  void Unfollow(TzSpriteObj& sprite);
+  void DropLeavers() const;
+
+  template <class Visit>
+  void ForEachSprite(Visit visit);
+  template <class Value>
+  bool Settle(TzSpriteObj& sprite, Value from, Value& step);
+  template <class Value>
+  bool Vet(TzSpriteObj& sprite, Value from, Value& to);
+
+  // A sprite leaves `members_` at once and `sprites_` when that is next read, so that a wave of
+  // removals costs one pass.
+  std::unordered_set<const TzSpriteObj*> members_;
+  mutable SpriteList sprites_;
+  Announcements entered_;
+  Announcements left_;
+  std::vector<std::shared_ptr<IMapBarrier>> barriers_;
+  std::vector<std::shared_ptr<IMapTrigger>> triggers_;
+  FixedVec3 position_;
+};
+
+}  // namespace tz

@@ -1,0 +1,78 @@
+#include "battle/world/objects/tz_sprite_obj.h"
+
+#include <utility>
+
+#include "base/error.h"
+#include "battle/world/objects/tz_map_obj.h"
+#include "battle/world/terrain/tz_terrain.h"
+
+namespace tz {
+
+void TzSpriteObj::Create(const TzObjectVO& vo) {
+  TzObj::Create(vo);
+  if (const auto* sprite_vo = dynamic_cast<const SpriteObjectVO*>(&vo)) {
+    radius_ = sprite_vo->radius;
+    weight_ = sprite_vo->weight;
+  }
+  height_ = 0;
+}
+
+void TzSpriteObj::Destroy() {
+  if (const auto map = map_obj()) map->RemoveSpiritObj(*this);
+  TzObj::Destroy();
+}
+
+void TzSpriteObj::OnEnterMap(const std::shared_ptr<TzMapObj>& map, FixedVec2 position,
+                             FixedVec2 header, FixedNum height) {
+  map_ = map;
+  set_position(position);
+  set_header(header);
+  set_height(height);
+}
+
+bool TzSpriteObj::SetPosition(FixedVec2 position, bool vetted) {
+  if (!on_map()) return false;
+  if (position == position_) return true;
+  if (vetted && !position_.IsZero() && cell() != TzTerrain::GetTopCell(position) &&
+      !map_obj()->AdjustSpritePosition(*this, position_, position)) {
+    return false;
+  }
+  position_ = position;
+  UpdateSurface();
+  return true;
+}
+
+FixedVec2 TzSpriteObj::local_position() const {
+  if (!cell_) base::Throw("sprite {} stands over no cell, so it has no local position", uid());
+  return position_ - cell_->position();
+}
+
+void TzSpriteObj::UpdateSurface() {
+  if (MapCell* const top = TzTerrain::GetTopCell(position_); top != cell()) {
+    const std::shared_ptr<MapCell> entered = top ? top->shared_from_this() : nullptr;
+    const std::shared_ptr<MapCell> left = std::exchange(cell_, entered);
+    on_cell_changed_(entered.get(), left.get(), *this);
+  }
+  if (!cell_) return;
+
+  // Only a sprite that walks on the ground stands on a cell's building.
+  const FixedNum surface = height() != 0 || block_move_
+                               ? TzTerrain::GetRawCellHeight(*cell_, position_)
+                               : TzTerrain::GetCellHeight(*cell_, position_);
+  const FixedNum before = std::exchange(surface_, surface);
+  if (surface != before && surface != 0) on_surface_changed_(surface, before);
+}
+
+void TzSpriteObj::set_height(FixedNum height) {
+  const auto map = map_obj();
+  if (!map) return;
+  height = FixedMath::Max(height, 0);
+  map->AdjustSpriteHeight(*this, height_, height);
+  height_ = height;
+}
+
+void TzSpriteObj::set_header(FixedVec2 header) {
+  if (on_map() && !header.IsZero()) header_ = header;
+}
+
+}  // namespace tz

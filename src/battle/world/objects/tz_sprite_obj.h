@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+
+#include "base/event.h"
+#include "battle/world/objects/tz_obj.h"
+#include "battle/world/terrain/map_cell.h"
+#include "fixed/fixed_vec2.h"
+
+namespace tz {
+
+class TzMapObj;
+
+// Anything that stands or moves on the map, in world units. Without a map it ignores changes of
+// position, heading and height, and reports heading, height and altitude as zero.
+class TzSpriteObj final : public TzObj {
+ public:
+  using CellEvent = base::Event<MapCell* /*new*/, MapCell* /*old*/, TzSpriteObj&>;
+  using SurfaceEvent = base::Event<FixedNum /*new*/, FixedNum /*old*/>;
+
+  using TzObj::TzObj;
+
+  std::string_view class_name() const override { return "TzSpriteObj"; }
+  void Create(const TzObjectVO& vo) override;
+  void Destroy() override;
+
+  std::shared_ptr<TzSpriteObj> shared() {
+    return std::static_pointer_cast<TzSpriteObj>(shared_from_this());
+  }
+
+  std::shared_ptr<TzMapObj> map_obj() const { return map_.lock(); }
+  void set_map_obj(const std::shared_ptr<TzMapObj>& map) { map_ = map; }
+  void OnEnterMap(const std::shared_ptr<TzMapObj>& map, FixedVec2 position, FixedVec2 header,
+                  FixedNum height);
+  void OnLeaveMap() { map_.reset(); }
+
+  // With `vetted`, a move onto another top cell is put to the map's barriers, unless the sprite
+  // stands exactly at the origin. False when it has no map or the move is refused.
+  bool SetPosition(FixedVec2 position, bool vetted);
+  void MoveToPosition(FixedVec2 position) { SetPosition(position, false); }
+  FixedVec2 position() const { return position_; }
+  void set_position(FixedVec2 position) { SetPosition(position, true); }
+  // From the corner of its cell; an error without a cell.
+  FixedVec2 local_position() const;
+
+  // Takes cell and surface from the terrain. Over no cell the surface keeps its last value.
+  void UpdateSurface();
+  MapCell* cell() const { return cell_.get(); }
+  FixedNum surface() const { return surface_; }
+
+  // Above the surface, never negative; a change is put to the map's barriers.
+  FixedNum height() const { return on_map() ? height_ : 0; }
+  void set_height(FixedNum height);
+  FixedNum altitude() const { return on_map() ? surface_ + height_ : 0; }
+  void set_altitude(FixedNum altitude) { set_height(altitude - surface_); }
+
+  // Not normalised. The zero vector is ignored.
+  FixedVec2 header() const { return on_map() ? header_ : FixedVec2(); }
+  void set_header(FixedVec2 header);
+
+  FixedNum radius() const { return radius_; }
+  void set_radius(FixedNum radius) { radius_ = radius; }
+  FixedNum weight() const { return weight_; }
+  void set_weight(FixedNum weight) { weight_ = weight; }
+  // How far its top lies above its feet.
+  FixedNum roof() const { return roof_; }
+  void set_roof(FixedNum roof) { roof_ = roof; }
+  // A SpriteGroup value.
+  int32_t group_tag() const { return group_tag_; }
+  void set_group_tag(int32_t tag) { group_tag_ = tag; }
+  int32_t sprite_type() const { return sprite_type_; }
+  void set_sprite_type(int32_t type) { sprite_type_ = type; }
+  bool block_move() const { return block_move_; }
+  void set_block_move(bool block) { block_move_ = block; }
+  std::shared_ptr<TzSpriteObj> parent_sprite() const { return parent_.lock(); }
+  void set_parent_sprite(const std::shared_ptr<TzSpriteObj>& parent) { parent_ = parent; }
+
+  CellEvent& on_cell_changed() { return on_cell_changed_; }
+  // Not raised for a change to 0.
+  SurfaceEvent& on_surface_changed() { return on_surface_changed_; }
+
+ private:
+  bool on_map() const { return !map_.expired(); }
+
+  std::weak_ptr<TzMapObj> map_;
+  std::shared_ptr<MapCell> cell_;
+  FixedVec2 position_;
+  FixedVec2 header_;
+  FixedNum height_;
+  FixedNum surface_;
+  FixedNum radius_;
+  int32_t sprite_type_ = 0;
+  bool block_move_ = false;
+  CellEvent on_cell_changed_;
+  SurfaceEvent on_surface_changed_;
+  FixedNum weight_;
+  FixedNum roof_;
+  int32_t group_tag_ = 0;
+  std::weak_ptr<TzSpriteObj> parent_;
+};
+
+}  // namespace tz

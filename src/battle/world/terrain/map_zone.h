@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tz {
+
+class MapCell;
+
+// One square of a coarse grid over the terrain, with the uids of the sprites in or near it. Zones
+// count cells from the terrain's start cell; their reaches overlap.
+class MapZone {
+ public:
+  // Replaces all zones. `size` is a zone's edge and `extend` its reach beyond that, in cells.
+  static void CreateZones(int32_t size, int32_t extend, int32_t x_count, int32_t y_count);
+
+  // Null outside the zones and for no cell.
+  static const MapZone* GetZone(int32_t x, int32_t y);
+  static const MapZone* GetZone(const MapCell* cell);
+
+  // A sprite that moves over no cell stays in the zones it was in.
+  static void SpriteCellChange(const MapCell* new_cell, int32_t sprite_id);
+  static void Remove(int32_t sprite_id);
+
+  // In the order they joined.
+  const std::vector<int32_t>& sprite_ids() const { return sprite_ids_; }
+
+ private:
+  struct Area;
+  struct Layout;
+
+  static void Move(int32_t sprite_id, const Area& from, const Area& to);
+
+  std::vector<int32_t> sprite_ids_;
+};
+
+}  // namespace tz

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "battle/world/objects/basic_obj_logic.h"
+#include "battle/world/objects/map_barrier.h"
+#include "battle/world/terrain/map_cell.h"
+
+namespace tz {
+
+// The barrier that keeps sprites on the terrain. A step into a wall becomes a slide along one axis;
+// a step onto a border, up a full level or off the ground is refused. Heights pass unchanged.
+class TerrainCellsLogic final : public BasicObjLogic, public IMapBarrier {
+ public:
+  TerrainCellsLogic() : BasicObjLogic(LogicGroup::TerrianBarrier) {}
+
+  bool CheckAdjustByBarrier(TzSpriteObj& sprite, FixedVec2 from, FixedVec2& step) override;
+  bool CheckAdjustByBarrier(TzSpriteObj&, FixedNum, FixedNum&) override { return true; }
+  bool CheckPositionByBarrier(TzSpriteObj& sprite, FixedVec2 from, FixedVec2 step) override;
+  bool CheckPositionByBarrier(TzSpriteObj&, FixedNum, FixedNum) override { return false; }
+
+  // Whether `to` is missing, inactive, or a level or more above `from`.
+  static bool IsBlock(const MapCell& from, const MapCell* to);
+
+  // Whether the move enters the cell across its low side.
+  static bool CanStepToSlop(const MapCell& cell, FixedVec2 from, FixedVec2 to);
+  // The first edge the move crosses, of Left, Front, Right and Back.
+  static MapCellSide GetIntersetSide(const MapCell& cell, FixedVec2 from, FixedVec2 to);
+  // Segments on one line count as crossing, whether or not they overlap.
+  static bool IsIntersection(FixedVec2 a_start, FixedVec2 a_end, FixedVec2 b_start,
+                             FixedVec2 b_end);
+  static bool IsApproximately(FixedNum a, FixedNum b,
+                              FixedNum tolerance = FixedNum::FromFloat(0.001));
+};
+
+}  // namespace tz

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/world/terrain/map_border.h"
+#include "battle/world/terrain/map_column.h"
+#include "battle/world/terrain/tz_vector.h"
+#include "fixed/fixed_vec3.h"
+
+namespace tz {
+
+// The grid of the current battle. Queries answer null where nothing stands; the pointers they
+// answer last until the terrain next changes (shared_from_this keeps a cell longer).
+class TzTerrain {
+ public:
+  static constexpr int64_t kMaxColumns = 2048 * 2048;
+
+  // A cell that cannot be placed is skipped with an error line. A cell size of 0 or less, or a
+  // grid of a negative or too large size, is an error that leaves the terrain empty.
+  static void Initialize(const MapCellList& cells, int32_t x_count, int32_t y_count,
+                         FixedNum cell_size, const FixedVec3& offset);
+  static void Destroy();
+
+  static TzVector2 size();  // in columns
+  // The smallest and the largest x and y of the cells that were placed.
+  static TzVector2 start_cell();
+  static TzVector2 end_cell();
+  static int32_t cell_count();
+  static void set_cell_count(int32_t count);
+  // Where the map stands in the scene; the simulation never reads it.
+  static FixedVec3 offset();
+  static void set_offset(const FixedVec3& offset);
+  static const MapBorderList& border_list();
+
+  // The grid position under a point of the plane.
+  static TzVector2 IntPosition(FixedVec2 position);
+  static bool IsValid(int32_t x, int32_t y);
+  static bool IsValid(FixedVec2 position);
+  static bool CanPlace(const MapCell& cell) { return IsValid(cell.x, cell.y) && cell.z >= 0; }
+
+  static const MapColumn* GetCells(int32_t x, int32_t y);
+  static MapCell* GetCell(int32_t x, int32_t y, int32_t z);
+  static MapCell* GetCell(const FixedVec3& position);
+  static MapCell* GetTopCell(int32_t x, int32_t y);
+  static MapCell* GetTopCell(FixedVec2 position);
+  // Goes by CellXYtoId alone, so an x beyond the grid finds a border of a neighbouring row.
+  static MapBorder* GetBorder(int32_t x, int32_t y);
+  static MapBorder* GetBorder(FixedVec2 position);
+
+  static bool HasType(const MapCell& cell, int32_t type);
+  static bool IsSlop(const MapCell& cell) { return HasType(cell, MapCellType::Slop); }
+  static bool IsWalkable(const MapCell& cell) { return !HasType(cell, MapCellType::UnWalkable); }
+  static bool IsObstacle(const MapCell* cell);
+  static bool IsObstacle(FixedVec2 position) { return IsObstacle(GetTopCell(position)); }
+  static bool IsAstarCell(const MapCell* cell, bool avoid_cell);
+
+  // The surface at a point over the cell, with and without its building.
+  static FixedNum GetCellHeight(const MapCell& cell, FixedVec2 position);
+  static FixedNum GetRawCellHeight(const MapCell& cell, FixedVec2 position);
+
+  // Lowers the cell count and leaves no border behind. Positions outside the grid are ignored.
+  static void RemoveColumn(int32_t x, int32_t y);
+  // Fewer y than x is an error, and then nothing is removed.
+  static void RemoveColumnList(const std::vector<int32_t>& x, const std::vector<int32_t>& y);
+
+  static int32_t CellXYtoId(int32_t x, int32_t y) { return CellXYZtoId(x, y, 0); }
+  static int32_t CellXYZtoId(int32_t x, int32_t y, int32_t z);
+};
+
+}  // namespace tz
