@@ -75,6 +75,9 @@ class Component : public Object {
   // Unguarded and in mid-change: mark something dirty and do no more.
   virtual void OnTransformMoved() {}
 
+  // Siblings anywhere below the object have changed places. Unguarded like the one above.
+  virtual void OnDescendantsReordered() {}
+
  private:
   friend class GameObject;
   friend class Scheduler;

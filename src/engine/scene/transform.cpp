@@ -206,6 +206,11 @@ void Transform::SetSiblingIndex(int index) {
   std::vector<Transform*>& siblings = parent_->children_;
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + index, this);
+  for (const Transform* above = parent_; above; above = above->parent_) {
+    for (Component* const component : above->game_object().components()) {
+      component->OnDescendantsReordered();
+    }
+  }
   parent_->NotifyChildrenChanged();
 }
 
