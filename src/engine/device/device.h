@@ -30,6 +30,7 @@ struct Device {
   Vector3 acceleration;  // in units of gravity
   int screen_width = 1334;
   int screen_height = 750;
+  bool is_editor = false;  // an authoring tool hosts the game
 
   bool never_sleep = false;
   float gyroscope_interval = 0;
