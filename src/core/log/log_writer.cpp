@@ -1,0 +1,87 @@
+#include "core/log/log_writer.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "core/io/file_utils.h"
+#include "core/utils/local_time.h"
+#include "engine/device/console.h"
+
+namespace tz {
+
+CLogWriter::CLogWriter(std::string log_path) : log_path_(std::move(log_path)) {
+  engine::Guarded([this] { Start(); });
+}
+
+void CLogWriter::Start() {
+  FileUtils::CreateDirectory(log_path_);
+  file_path_ = log_path_ + fmt::format("l_{}.txt", FormatLocalTime("%Y%m%d"));
+  std::FILE* const file = std::fopen(file_path_.c_str(), "abe");
+  if (!file) base::Throw("cannot open {}: {}", file_path_, std::generic_category().message(errno));
+  open_ = true;
+  thread_ = std::thread([this, file] {
+    WriteUntilReleased(file);
+    std::fclose(file);
+  });
+}
+
+void CLogWriter::WriteLog(std::string line) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (!open_) return;
+    waiting_.push_back(std::move(line));
+    ++accepted_count_;
+  }
+  lines_waiting_.notify_one();
+}
+
+void CLogWriter::WriteUntilReleased(std::FILE* file) {
+  std::vector<std::string> batch;
+  std::unique_lock lock(mutex_);
+  while (true) {
+    lines_waiting_.wait(lock, [this] { return !waiting_.empty() || !open_; });
+    if (waiting_.empty()) return;
+    batch.swap(waiting_);
+    lock.unlock();
+
+    // A write that fails has nowhere to be reported.
+    for (const std::string& line : batch) {
+      std::fwrite(line.data(), 1, line.size(), file);
+      std::fputc('\n', file);
+    }
+    std::fflush(file);
+
+    lock.lock();
+    written_count_ += batch.size();
+    batch.clear();
+    lines_written_.notify_all();
+  }
+}
+
+std::string CLogWriter::ReadLog() {
+  {
+    std::unique_lock lock(mutex_);
+    const uint64_t wanted = accepted_count_;
+    lines_written_.wait(lock, [&] { return written_count_ >= wanted; });
+  }
+  try {
+    return base::ReadFile(file_path_);
+  } catch (const base::Error&) {
+    return {};
+  }
+}
+
+void CLogWriter::Release() {
+  {
+    const std::lock_guard lock(mutex_);
+    open_ = false;
+  }
+  lines_waiting_.notify_one();
+  std::call_once(joined_, [this] {
+    if (thread_.joinable()) thread_.join();
+  });
+}
+
+}  // namespace tz

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "base/error.h"
+#include "core/config/system_config.h"
+#include "core/log/glog.h"
+#include "core/utils/coroutine_runner.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
+#include "support/engine/engine_test.h"
+
+namespace tz {
+namespace {
+
+using testing::HasSubstr;
+using Config = SystemConfig;
+using Path = std::vector<std::string>;
+
+class ConfigTest : public test::EngineTest {
+ protected:
+  ConfigTest() { dir().Write("package/app.json", "{}"); }
+
+  // Whether the completion was called.
+  bool Load() {
+    bool loaded = false;
+    engine::GameObject::Create().AddComponent<Coroutine_Runner>().StartRoutine(
+        Config::AsyncLoadCfg([&] { loaded = true; }));
+    RunFrames();
+    return loaded;
+  }
+};
+
+TEST_F(ConfigTest, AnEmptyObjectGivesTheDefaults) {
+  dir().Write("package/assets/syscfg.json", "{}");
+  ASSERT_TRUE(Load());
+  EXPECT_THAT(GLog::GetLogInfo(), HasSubstr("init system config"));
+  EXPECT_EQ(Config::CurAppType(), AppType::Debug);
+  EXPECT_EQ(Config::CurAppWeb(), AppWeb::Lan);
+  EXPECT_EQ(Config::AgentName(), "debug");
+  EXPECT_EQ(std::pair(Config::AgentID(), Config::AgentPackageID()), std::pair(1, 1000));
+  EXPECT_TRUE(Config::AppUpdate() && Config::IsResFromAB() && Config::IsLuaFromAb());
+  EXPECT_FALSE(Config::IsDebug() || Config::IsObbPackage() || Config::IsPymTest());
+  EXPECT_EQ(Config::OutsideResPath(), dir() / "data/res");
+}
+
+TEST_F(ConfigTest, ValuesReadAsTextAndFlagsCompareExactly) {
+  dir().Write("extcfg.json", R"({"ResFromAB": "TRUE", "ResPath": "/dev", "AgentID": 9, "x": [1]})");
+  Config::Init(R"({"AppUpdate": "yes", "IsObb": true, "AgentID": "2", "x": null})");
+  EXPECT_FALSE(Config::AppUpdate() || Config::IsResFromAB());
+  EXPECT_TRUE(Config::IsObbPackage() && Config::isPymPlatform());
+  EXPECT_EQ(Config::GetAllCfg("AgentID"), "2");
+  EXPECT_EQ(Config::GetAllCfg("x"), "[1]");
+  EXPECT_EQ(Config::GetSysCfg("ResPath"), "");
+  EXPECT_EQ(Config::OutsideResPath(), dir() / "data/res");
+
+  Config::Init(R"({"DebugMode": "true"})");
+  EXPECT_EQ(Config::OutsideResPath(), "/dev/android/resoutput");
+}
+
+TEST_F(ConfigTest, MalformedOverridesAreDeleted) {
+  const auto path = dir().Write("extcfg.json", R"({"ResFromAB": "false")");
+  Config::Init("{}");
+  EXPECT_TRUE(Config::IsResFromAB());
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(ConfigTest, StartUpFailsWithTheReasonForUnusableSettings) {
+  const std::pair<const char*, const char*> cases[] = {
+      {nullptr, "No such file"},
+      {"{", "parse error"},
+      {"[]", "a JSON object was expected"},
+      {R"({"AppType": 1.5})", "\"AppType\" must be an integer"},
+      {R"({"AgentID": "two"})", "\"AgentID\" must be an integer"},
+  };
+  for (const auto& [content, reason] : cases) {
+    Restart();
+    if (content) dir().Write("package/assets/syscfg.json", content);
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(engine::Application::exit_status(), 1);
+    EXPECT_THAT(TakeLines("syscfg.json"), testing::ElementsAre(HasSubstr(reason)));
+  }
+}
+
+TEST_F(ConfigTest, TheResourceServerGoesByBuildNetworkAndAgent) {
+  options.info.lan_server = "http://lan:8080";
+  options.info.cloud_server = "https://cloud/";
+  Restart();
+  Config::SetRemoteResPath("https://publisher/");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"AppType": 1, "AppWeb": 2})", "http://lan:8080/static/debug/android/"},
+      {R"({"AppType": 2, "AgentID": 2})", "http://lan:8080/static/release/android/"},
+      {R"({"AppType": 2, "AppWeb": 2})", "https://cloud/android/"},
+      {R"({"AppType": 2, "AppWeb": 2, "AgentID": 2})", "https://publisher/android/"},
+      {R"({"AppType": 2, "AppWeb": 3})", ""},
+      {R"({"AppType": 3})", ""},
+  };
+  for (const auto& [syscfg, address] : cases) {
+    Config::Init(syscfg);
+    EXPECT_EQ(Config::RemoteResPath(), address) << syscfg;
+  }
+}
+
+TEST_F(ConfigTest, WalksTheAppConfiguration) {
+  const Path bundle_url = {"Update", "bundleURL"};
+  EXPECT_EQ(Config::GetAppCfgString(), "");
+  EXPECT_EQ(Config::GetAppCfg("rawString", bundle_url), "");
+  EXPECT_THAT(GLog::GetLogInfo(),
+              HasSubstr("json cant not args:   rawString ; Update ; bundleURL\n\n"));
+
+  const std::string text =
+      R"({"rawString":"{\"Update\":{\"bundleURL\":\"https://x/\"}}","code":104,"a":{"b":null}})";
+  Config::InitAppConfig(text);
+  EXPECT_ANY_THROW(Config::InitAppConfig("not JSON"));
+  EXPECT_THROW(Config::InitAppConfig(std::string(100'000, '[')), base::Error);
+  EXPECT_EQ(Config::GetAppCfgString(), text);
+
+  const std::string log = GLog::GetLogInfo();
+  EXPECT_EQ(Config::GetAppCfg("rawString", bundle_url), "https://x/");
+  EXPECT_EQ(Config::GetAppCfg("code"), "104");
+  EXPECT_EQ(Config::GetAppCfg("a", Path{"b", "c"}), "");
+  EXPECT_EQ(GLog::GetLogInfo(), log);
+  EXPECT_EQ(Config::GetAppCfg("code", Path{"b"}), "");
+  EXPECT_THAT(GLog::GetLogInfo(), HasSubstr("json cant not args:   code ; b\n"));
+}
+
+TEST_F(ConfigTest, TheResourceVersionStartsLikeTheApplications) {
+  for (const auto& [version, expected] :
+       {std::pair{"1.4.2", "1.4.37"}, {"3.0", "3.0.37"}, {"7", "7.37"}}) {
+    options.info.version = version;
+    Restart();
+    Config::SetResVersion("37");
+    EXPECT_EQ(Config::ResVersion(), expected);
+  }
+  ExpectLogged("<=== Application.version is error !!!! ==>");
+}
+
+TEST_F(ConfigTest, AResourceComesFromTheCacheOrThePackageAndFromNowhereElse) {
+  Config::Init("{}");
+  const auto updated = dir().Write("data/res/ui/new.ab", "");
+  const auto outside = dir().Write("data/secret.ab", "");
+  EXPECT_EQ(Config::GetLoaclResUrl("UI/New.ab"), updated);
+  EXPECT_EQ(Config::GetLoaclResUrl("UI/Old.ab"), dir() / "package!assets/ui/old.ab");
+  EXPECT_EQ(Config::GetLoaclResUrl("../secret.ab"), "");
+  EXPECT_EQ(Config::GetLoaclResUrl(outside.string()), "");
+}
+
+}  // namespace
+}  // namespace tz
