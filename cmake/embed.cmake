@@ -1,0 +1,23 @@
+# tz_embed(<target> <folder>) compiles the folder's files into the target, as EmbeddedFiles().
+function(tz_embed target folder)
+  file(GLOB_RECURSE paths CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*)
+  list(SORT paths)
+  set(blobs "")
+  set(entries "")
+  set(digest "")
+  set(files)
+  foreach(path IN LISTS paths)
+    list(LENGTH files index)
+    list(APPEND files ${folder}/${path})
+    file(MD5 ${folder}/${path} content)
+    string(MD5 digest "${digest}${content}")
+    string(APPEND blobs "EMBED(tz_embedded_${index}, \"${folder}/${path}\")\n")
+    string(APPEND entries
+      "      {\"${path}\", {tz_embedded_${index}_begin, tz_embedded_${index}_end}},\n")
+  endforeach()
+
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/embedded_files.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/embedded_files.cpp.in ${source} @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+  target_sources(${target} PRIVATE ${source})
+endfunction()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/object/object.h"
+
+namespace engine {
+
+struct LoadedAsset;
+
+// The built-in resources: the files of resources/, which are embedded in the programs. Also the
+// ways to let go of assets.
+class Resources {
+ public:
+  // `path` may leave out the ending: "FirstRes/Sound/firstsound". The same object each time, for as
+  // long as it lives. Empty when there is no such file, or nothing in it stands for a `wanted`.
+  static Handle<Object> Load(std::string_view path, const Type& wanted = Object::StaticType());
+  template <class T>
+  static Handle<T> Load(std::string_view path) {
+    return static_cast<T*>(Load(path, T::StaticType()).get());
+  }
+
+  // For a reference in another asset: throws when there is no such file.
+  static const LoadedAsset& Require(std::string_view path);
+
+  // A file as it is, of any ending: "shaders/unlit.vert".
+  static std::optional<std::string_view> Read(std::string_view file);
+
+  // At the start of the next frame, destroys every asset and template that no handle leads to,
+  // apart from the declared fields of others that go with it.
+  static void UnloadUnusedAssets();
+
+  // The same for one asset: it is never taken from under something that still shows it.
+  static void UnloadAsset(const Handle<Object>& asset);
+};
+
+}  // namespace engine
