@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "base/process_state.h"
+#include "engine/device/console.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -28,7 +30,20 @@ void RenderLoop::DrawFrame() {
 }
 
 void RenderLoop::Draw(Camera& camera) {
+  if (!watchers_.empty()) TellWatchers(camera);
   if (backend_) backend_->Draw(camera);
+}
+
+void RenderLoop::TellWatchers(Camera& camera) {
+  const Frustum frustum(camera.projection() * camera.world_to_camera());
+  for (size_t i = 0; i < watchers_.size(); ++i) {
+    RenderWatcher& watcher = *watchers_[i];
+    const Handle<Renderer> renderer = watcher.GetComponent<Renderer>();
+    if (renderer && renderer->enabled() && camera.SeesLayer(watcher.game_object().layer()) &&
+        frustum.Touches(renderer->bounds())) {
+      Guarded([&] { watcher.OnWillRenderObject(camera); });
+    }
+  }
 }
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class Renderer;
+class RenderWatcher;
+
 // What turns the scene into pixels. A headless run has none.
 class RenderBackend {
  public:
@@ -28,16 +31,25 @@ class RenderLoop {
   // In the order they were enabled.
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
+  // The enabled ones, in no particular order.
+  const std::vector<Renderer*>& renderers() const { return renderers_; }
+
   // Runs by itself at the end of each frame.
   void DrawFrame();
   void Draw(Camera& camera);
 
  private:
   friend class Camera;
+  friend class Renderer;
+  friend class RenderWatcher;
+
+  void TellWatchers(Camera& camera);
 
   RenderBackend* backend_ = nullptr;
   std::vector<Camera*> cameras_;
   std::vector<Camera*> frame_cameras_;
+  std::vector<Renderer*> renderers_;
+  std::vector<RenderWatcher*> watchers_;
   FrameHook hook_{FramePhase::kDraw, [this] { DrawFrame(); }};
 };
 
