@@ -1,0 +1,156 @@
+#include "pack/packed_content.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "engine/assets/asset_bundle_manifest.h"
+#include "engine/assets/bundle_archive.h"
+#include "pack/asset_checker.h"
+#include "pack/content_folder.h"
+#include "pack/digest.h"
+
+namespace pack {
+namespace {
+
+using engine::WriteBundleArchive;
+using Dependencies = std::map<std::string, std::vector<std::string>>;
+
+constexpr std::string_view kScriptEnding = ".lua";
+constexpr char kScriptManifest[] = "luascripts/luascripts.ab";
+
+std::string BundleOf(std::string_view file) {
+  return base::ToLower(engine::AssetFile::WithoutEnding(file)) + ".ab";
+}
+
+// `folder` keeps the two manifests apart among the loaded assets.
+std::string ManifestBundle(std::string_view folder, const Dependencies& dependencies) {
+  using Manifest = engine::AssetBundleManifest;
+  const std::string file = fmt::format("{}{}{}", folder, Manifest::kObjectName, Manifest::kEnding);
+  return WriteBundleArchive({{file, nlohmann::json(dependencies).dump(1)}});
+}
+
+// The client compares versions as one integer, or as a.b.c.
+bool IsResourceVersion(std::string_view version) {
+  const std::vector<std::string_view> parts = base::Split(version, ".");
+  return parts.size() != 2 && version.find_first_not_of("0123456789.") == std::string_view::npos &&
+         std::ranges::all_of(parts, [](auto part) { return base::Parse<int>(part).has_value(); });
+}
+
+class Packer {
+ public:
+  explicit Packer(std::string folder) : folder_(std::move(folder)) {}
+
+  PackedContent Pack() {
+    ReadAppInfo();
+    for (const char* const own : {PackedContent::kDependencyManifest, PackedContent::kBuildManifest,
+                                  PackedContent::kVersion, kScriptManifest}) {
+      Claim(own, "the packer");
+    }
+    CopyReadOnly();
+    PackScripts();
+    const Dependencies dependencies = PackAssets();
+
+    // The build manifest leaves out the dependency manifest, which every update fetches.
+    packed_.bundles[PackedContent::kBuildManifest] =
+        WriteBundleArchive({{"buildinfo.txt", ListBundles()}});
+    packed_.bundles[PackedContent::kDependencyManifest] = ManifestBundle("", dependencies);
+    packed_.version_bundle = WriteBundleArchive({{"version.txt", packed_.info.resource_version}});
+    return std::move(packed_);
+  }
+
+ private:
+  void ReadAppInfo() {
+    const std::string path = folder_ + "/app.json";
+    packed_.app_json = base::ReadFile(path);
+    packed_.info = engine::AppInfo::Load(path);
+    if (!IsResourceVersion(packed_.info.resource_version)) {
+      base::Throw("{}: resourceVersion: expected an integer, or three as in 1.2.3", path);
+    }
+  }
+
+  // Read-only files and bundles share one folder of the package.
+  void Claim(const std::string& output, const std::string& source) {
+    const auto [claim, is_new] = sources_.emplace(output, source);
+    if (!is_new) base::Throw("{}: {} is already made by {}", source, output, claim->second);
+  }
+
+  void CopyReadOnly() {
+    for (const std::string& file : ListFiles(folder_ + "/readonly")) {
+      Claim(file, "readonly/" + file);
+      packed_.read_only[file] = base::ReadFile(folder_ + "/readonly/" + file);
+    }
+  }
+
+  // A module A.B.C is the text C of the bundle a.ab; a module of one part is in lua.ab.
+  void PackScripts() {
+    std::map<std::string, std::map<std::string, std::string>> files;  // by bundle and name
+    for (const std::string& file : ListFiles(folder_ + "/scripts")) {
+      if (!file.ends_with(kScriptEnding)) continue;
+      const std::string module = file.substr(0, file.size() - kScriptEnding.size());
+      if (module.find('.') != std::string::npos) {
+        base::Throw("scripts/{}: a dot in its path keeps it from being required", file);
+      }
+      const std::vector<std::string_view> parts = base::Split(module, "/");
+      const std::string bundle = parts.size() == 1 ? "lua" : base::ToLower(parts.front());
+      const auto [other, is_new] = files[bundle].emplace(parts.back(), file);
+      if (!is_new) {
+        base::Throw("scripts/{} and scripts/{} would both be \"{}\" in luascripts/{}.ab",
+                    other->second, file, parts.back(), bundle);
+      }
+    }
+
+    Dependencies listed;
+    for (const auto& [bundle, scripts] : files) {
+      std::vector<engine::BundleEntry> entries;
+      for (const auto& [name, file] : scripts) {
+        entries.push_back({fmt::format("luascripts/{}/{}.bytes", bundle, name),
+                           base::ReadFile(folder_ + "/scripts/" + file)});
+      }
+      AddBundle("luascripts/" + bundle + ".ab", "scripts/" + scripts.begin()->second, entries);
+      listed[bundle + ".ab"];
+    }
+    packed_.bundles[kScriptManifest] = ManifestBundle("luascripts/", listed);
+  }
+
+  Dependencies PackAssets() {
+    const std::string folder = folder_ + "/bundles";
+    const std::vector<std::string> files = ListFiles(folder);
+    AssetChecker checker(folder, files);
+    Dependencies dependencies;
+    for (const std::string& file : files) {
+      std::vector<std::string>& direct = dependencies[BundleOf(file)];
+      for (const std::string& other : checker.Check(file)) direct.push_back(BundleOf(other));
+      AddBundle(BundleOf(file), "bundles/" + file, {{file, base::ReadFile(folder + "/" + file)}});
+    }
+    return dependencies;
+  }
+
+  void AddBundle(const std::string& name, const std::string& source,
+                 const std::vector<engine::BundleEntry>& entries) {
+    Claim(name, source);
+    packed_.bundles[name] = WriteBundleArchive(entries);
+  }
+
+  // Lines of name, hash code, MD5 and size. The client compares only the MD5.
+  std::string ListBundles() const {
+    std::string lines;
+    for (const auto& [name, bytes] : packed_.bundles) {
+      const std::string md5 = Md5(bytes);
+      lines += fmt::format("{}|{}|{}|{}\n", name, md5.substr(0, 8), md5, bytes.size());
+    }
+    return lines;
+  }
+
+  std::string folder_;
+  PackedContent packed_;
+  std::map<std::string, std::string> sources_;  // by output file
+};
+
+}  // namespace
+
+PackedContent PackedContent::Pack(const std::string& folder) { return Packer(folder).Pack(); }
+
+}  // namespace pack
