@@ -1,6 +1,7 @@
 #include "engine/assets/asset_graph.h"
 
 #include "engine/object/type.h"
+#include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ AssetGraph::AssetGraph() {
     nodes_[node_of_[member]].outside_handles += member->handle_count();
     for (const Field& field : member->type().fields()) {
       AddReferences(*member, *field.shape, field.address(member));
+    }
+    if (const auto* const material = dynamic_cast<Material*>(member)) {
+      for (const auto& value : material->values().values()) Holds(material, value.texture.get());
     }
   }
 }

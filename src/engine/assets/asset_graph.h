@@ -14,7 +14,7 @@ namespace engine {
 // as one asset with all its objects and components. Internal to the engine.
 class AssetGraph {
  public:
-  // Knows of the references in declared fields.
+  // Knows of the references in declared fields, and of the textures of materials.
   AssetGraph();
 
   // Both ignore null and objects of the scene.

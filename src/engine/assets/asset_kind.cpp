@@ -43,13 +43,23 @@ AssetKind::AssetKind(std::string_view ending, Decoder decode)
   Registered().push_back(this);
 }
 
-AssetKind::AssetKind(std::string_view ending, Object& (*read)(const JsonValue&))
+AssetKind::AssetKind(std::string_view ending, Reader read, const Type* type)
     : AssetKind(ending, Decoder([read](const std::string& text) -> Maker {
                   return [json = Parse(text), read](AssetReading& reading) {
                     reading.document = &json;
                     return &read(JsonValue(json, reading));
                   };
-                })) {}
+                })) {
+  read_ = read;
+  type_ = type;
+}
+
+AssetKind::Reader AssetKind::ReaderOf(const Type& type) {
+  for (const AssetKind* const kind : Registered()) {
+    if (kind->type_ == &type) return kind->read_;
+  }
+  return nullptr;
+}
 
 const AssetKind* AssetKind::Of(std::string_view file) {
   for (const AssetKind* const kind : Registered()) {

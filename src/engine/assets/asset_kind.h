@@ -32,14 +32,19 @@ class AssetKind {
                     };
                   })) {}
 
-  // The text is parsed on the worker; `read` runs on the main thread.
-  AssetKind(std::string_view ending, Object& (*read)(const JsonValue& json));
+  using Reader = Object& (*)(const JsonValue& json);
+
+  // The text is parsed on the worker; `read` runs on the main thread. It also reads the objects of
+  // `type` that are written in place of a reference, and must then put up with a member "name".
+  AssetKind(std::string_view ending, Reader read, const Type* type = nullptr);
 
   AssetKind(const AssetKind&) = delete;
   AssetKind& operator=(const AssetKind&) = delete;
 
   // Null when the file's ending is that of no kind.
   static const AssetKind* Of(std::string_view file);
+
+  static Reader ReaderOf(const Type& type);  // null when no kind reads that type
 
   std::string_view ending() const { return ending_; }
   Maker Decode(std::string bytes) const { return decode_(std::move(bytes)); }
@@ -51,6 +56,8 @@ class AssetKind {
 
   std::string_view ending_;
   Decoder decode_;
+  Reader read_ = nullptr;
+  const Type* type_ = nullptr;
 };
 
 // For a kind whose file is just the declared fields of a T.

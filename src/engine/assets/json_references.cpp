@@ -60,9 +60,11 @@ Object& JsonValue::ReadPart(const Type& wanted) const {
   if (IsSceneType(wanted) || !wanted.creatable()) {
     Fail(fmt::format("a {} cannot be written in place", wanted.name()));
   }
-  Object& part = wanted.Create();
+  const AssetKind::Reader read = AssetKind::ReaderOf(wanted);
+  Object& part = read ? read(*this) : wanted.Create();
   reading_->made.parts.push_back(part);
   part.set_name(Get<std::string>("name", ""));
+  if (read) return part;
   ReadFields(part, {"name"});
   Checked([&] { part.OnFieldsLoaded(); });
   return part;

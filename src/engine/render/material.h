@@ -36,6 +36,8 @@ class Material : public Object {
   Handle<Texture> main_texture() const { return GetTexture(kMainTexture); }
   void set_main_texture(const Handle<Texture>& texture) { SetTexture(kMainTexture, texture); }
 
+  const PropertyBlock& values() const { return values_; }  // those that were set
+
   void CopyStateFrom(const Object& original) override;
 
  private:

@@ -15,25 +15,25 @@ constexpr Property Float(std::string_view name, float initial = 0) {
 constexpr Property Tint(std::string_view name, Color initial = kWhite) {
   return {name, Property::Kind::kColor, initial};
 }
-constexpr Property Picture(std::string_view name) { return {name, Property::Kind::kTexture, {}}; }
+constexpr Property Sampler(std::string_view name) { return {name, Property::Kind::kTexture, {}}; }
 
-constexpr Property kInterfaceProperties[] = {Picture("_MainTex"), Tint("_TintColor")};
+constexpr Property kInterfaceProperties[] = {Sampler("_MainTex"), Tint("_TintColor")};
 
-constexpr Property kGrayProperties[] = {Picture("_MainTex"), Tint("_TintColor"),
+constexpr Property kGrayProperties[] = {Sampler("_MainTex"), Tint("_TintColor"),
                                         Float("_GraySwitch", 1)};
 
 constexpr Property kEffectProperties[] = {
-    Picture("_MainTex"), Tint("_TintColor"), Float("_MaskRange"), Float("_MinX"),
+    Sampler("_MainTex"), Tint("_TintColor"), Float("_MaskRange"), Float("_MinX"),
     Float("_MinY"),      Float("_MaxX"),     Float("_MaxY"),
 };
 
 constexpr Property kCharacterProperties[] = {
-    Picture("_MainTex"),    Tint("_MainColor"), Float("_RimGlow"),
+    Sampler("_MainTex"),    Tint("_MainColor"), Float("_RimGlow"),
     Float("_MainAlpha", 1), Float("_OutLine"),
 };
 
 constexpr Property kCellProperties[] = {
-    Picture("_MainTex"),
+    Sampler("_MainTex"),
     Tint("_MainColor"),
     Float("_MainAlpha", 1),
     Float("_Swingrange"),
@@ -47,11 +47,11 @@ constexpr Property kCellProperties[] = {
 };
 
 constexpr Property kAttachmentProperties[] = {
-    Picture("_MainTex"), Tint("_MainColor"),  Float("_Alpha", 1),
+    Sampler("_MainTex"), Tint("_MainColor"),  Float("_Alpha", 1),
     Tint("_base_color"), Float("_Lightness"),
 };
 
-constexpr Property kMirrorProperties[] = {Picture("_MainTex"), Tint("_MainColor"), Picture("_Ref")};
+constexpr Property kMirrorProperties[] = {Sampler("_MainTex"), Tint("_MainColor"), Sampler("_Ref")};
 
 // Every "Particles/" and "Mobile/" shader has a twin with "UI/" in front, for use on canvases.
 constexpr Shader kShaders[] = {

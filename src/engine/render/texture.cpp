@@ -72,7 +72,12 @@ Texture2D::Texture2D(int width, int height, Format format)
       format_(format),
       pixels_(static_cast<size_t>(width * height * bytes_per_pixel())) {}
 
-Texture2D& Texture2D::Decode(std::string_view file) {
+Texture2D::Texture2D(Picture picture)
+    : Texture(picture.width, picture.height),
+      format_(Format::kRgba),
+      pixels_(std::move(picture.rgba)) {}
+
+Picture Picture::Decode(std::string_view file) {
   const auto* const bytes = reinterpret_cast<const stbi_uc*>(file.data());
   const int size = static_cast<int>(std::min<size_t>(file.size(), std::numeric_limits<int>::max()));
   int width = 0, height = 0, channels = 0;
@@ -87,12 +92,12 @@ Texture2D& Texture2D::Decode(std::string_view file) {
       stbi_load_from_memory(bytes, size, &width, &height, &channels, 4), &stbi_image_free);
   if (!decoded) base::Throw("the picture is damaged");
 
-  Texture2D& texture = New<Texture2D>(width, height);
   const int row = width * 4;
+  Picture picture{width, height, std::vector<uint8_t>(static_cast<size_t>(row * height))};
   for (int y = 0; y < height; ++y) {
-    std::copy_n(decoded.get() + (height - 1 - y) * row, row, texture.pixels_.begin() + y * row);
+    std::copy_n(decoded.get() + (height - 1 - y) * row, row, picture.rgba.begin() + y * row);
   }
-  return texture;
+  return picture;
 }
 
 std::span<uint8_t> Texture2D::EditPixels() {

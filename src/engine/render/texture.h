@@ -51,6 +51,16 @@ class Texture : public Object {
   Handle<Object> whole_sprite_;
 };
 
+// Decoded pixels that are no engine object yet, so any thread may make them.
+struct Picture {
+  // From the bytes of a PNG or JPEG file. Throws for anything else.
+  static Picture Decode(std::string_view file);
+
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // rows from the bottom up
+};
+
 // A texture whose pixels are in memory. The back end copies them whenever the version has changed.
 class Texture2D : public Texture {
   ENGINE_OBJECT(Texture2D, Texture)
@@ -63,9 +73,9 @@ class Texture2D : public Texture {
 
   // Starts transparent.
   Texture2D(int width, int height, Format format = Format::kRgba);
+  explicit Texture2D(Picture picture);
 
-  // From the bytes of a PNG or JPEG file. Throws for anything else.
-  static Texture2D& Decode(std::string_view file);
+  static Texture2D& Decode(std::string_view file) { return New<Texture2D>(Picture::Decode(file)); }
 
   Format format() const { return format_; }
   int bytes_per_pixel() const { return format_ == Format::kRgba ? 4 : 1; }
