@@ -1,5 +1,7 @@
 #include "battle/world/terrain/map_cell.h"
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/numbers.h"
 #include "base/process_state.h"
@@ -29,6 +31,11 @@ FixedNum MapCell::Distance(const MapCell& a, const MapCell& b) {
 FixedNum MapCell::buildz() const { return FixedNum(z) + (build ? build->height : 0); }
 
 std::string MapCell::ToString() const { return TzVector3{x, y, z}.ToString(); }
+
+void MapCell::set_types(std::vector<int32_t> types) {
+  types_ = std::move(types);
+  is_slope_ = std::ranges::count(types_, MapCellType::Slop) != 0;
+}
 
 int32_t MapBuild::z() const { return base::WrapAdd(Ground().z, 1); }
 

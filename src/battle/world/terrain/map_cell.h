@@ -44,15 +44,23 @@ class MapCell : public std::enable_shared_from_this<MapCell> {
   FixedNum buildz() const;
   std::string ToString() const;
 
+  // MapCellType ids and the game's own.
+  const std::vector<int32_t>& types() const { return types_; }
+  void set_types(std::vector<int32_t> types);
+  bool is_slope() const { return is_slope_; }
+
   int32_t x;
   int32_t y;
   int32_t z;
   MapCellSide header = MapCellSide::None;
   bool active = false;  // can be walked on
   bool suggest_astar = true;
-  int32_t model = 0;
   std::shared_ptr<MapBuild> build;
-  std::vector<int32_t> types;
+  int32_t model = 0;
+
+ private:
+  bool is_slope_ = false;  // every move asks, and reading the list would cost a cache miss
+  std::vector<int32_t> types_;
 };
 
 // A building on a cell.

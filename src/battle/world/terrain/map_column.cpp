@@ -9,7 +9,6 @@ void MapColumn::AddCell(std::shared_ptr<MapCell> cell) {
   auto level = std::ranges::lower_bound(levels_, z, {}, &Level::z);
   if (level == levels_.end() || level->z != z) level = levels_.insert(level, {z, nullptr});
   level->cell = std::move(cell);
-  top_ = levels_.back().cell.get();
 }
 
 MapCell* MapColumn::GetCell(int32_t z) const {

@@ -19,7 +19,7 @@ class MapColumn {
   MapCell* GetCell(int32_t z) const;
   // From the lowest to the highest; none is null.
   MapCellList GetCells() const;
-  MapCell* top() const { return top_; }
+  MapCell* top() const { return levels_.empty() ? nullptr : levels_.back().cell.get(); }
   int32_t count() const { return static_cast<int32_t>(levels_.size()); }
 
  private:
@@ -31,7 +31,6 @@ class MapColumn {
 
   int32_t x_;
   int32_t y_;
-  MapCell* top_ = nullptr;
   std::vector<Level> levels_;  // ascending
 };
 

@@ -18,6 +18,7 @@ struct Grid {
   int32_t cell_count = 0;
   FixedVec3 offset;
   std::vector<MapColumn> columns;  // row by row; one without cells is an empty position
+  std::vector<MapCell*> tops;      // of the same columns, packed because every move reads them
   MapBorderList borders;
   std::unordered_map<int32_t, MapBorder*> border_by_id;
 };
@@ -26,8 +27,7 @@ Grid& TheGrid() { return base::ProcessState<Grid>::Get(); }
 
 // Null outside the grid.
 MapColumn* SlotAt(int32_t x, int32_t y) {
-  Grid& grid = TheGrid();
-  return TzTerrain::IsValid(x, y) ? &grid.columns[x + y * grid.size.x] : nullptr;
+  return TzTerrain::IsValid(x, y) ? &TheGrid().columns[TzTerrain::CellXYtoId(x, y)] : nullptr;
 }
 
 void Place(const std::shared_ptr<MapCell>& cell) {
@@ -110,6 +110,7 @@ void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_
                                              cell->ToString(), grid.size.ToString()));
     }
   }
+  for (const MapColumn& column : grid.columns) grid.tops.push_back(column.top());
   const int32_t column_count = FindBorders();
   WorldHost::Get().log(fmt::format(
       "mapdata, size {}, offset {}, cellcount {} border {} column {} sx {} sy {} ex {} ey {})",
@@ -163,8 +164,7 @@ MapCell* TzTerrain::GetCell(const FixedVec3& position) {
 }
 
 MapCell* TzTerrain::GetTopCell(int32_t x, int32_t y) {
-  const MapColumn* const column = SlotAt(x, y);
-  return column ? column->top() : nullptr;
+  return IsValid(x, y) ? TheGrid().tops[CellXYtoId(x, y)] : nullptr;
 }
 
 MapCell* TzTerrain::GetTopCell(FixedVec2 position) {
@@ -184,7 +184,7 @@ MapBorder* TzTerrain::GetBorder(FixedVec2 position) {
 }
 
 bool TzTerrain::HasType(const MapCell& cell, int32_t type) {
-  return std::ranges::find(cell.types, type) != cell.types.end();
+  return std::ranges::count(cell.types(), type) != 0;
 }
 
 bool TzTerrain::IsObstacle(const MapCell* cell) {
@@ -210,6 +210,7 @@ void TzTerrain::RemoveColumn(int32_t x, int32_t y) {
   if (!column) return;
   set_cell_count(base::WrapSub(cell_count(), column->count()));
   *column = MapColumn(x, y);
+  TheGrid().tops[CellXYtoId(x, y)] = nullptr;
 }
 
 void TzTerrain::RemoveColumnList(const std::vector<int32_t>& x, const std::vector<int32_t>& y) {

@@ -48,7 +48,7 @@ class TzTerrain {
   static MapBorder* GetBorder(FixedVec2 position);
 
   static bool HasType(const MapCell& cell, int32_t type);
-  static bool IsSlop(const MapCell& cell) { return HasType(cell, MapCellType::Slop); }
+  static bool IsSlop(const MapCell& cell) { return cell.is_slope(); }
   static bool IsWalkable(const MapCell& cell) { return !HasType(cell, MapCellType::UnWalkable); }
   static bool IsObstacle(const MapCell* cell);
   static bool IsObstacle(FixedVec2 position) { return IsObstacle(GetTopCell(position)); }
