@@ -1,0 +1,180 @@
+#include <map>
+
+#include "battle/world/terrain/a_star.h"
+#include "battle/world/terrain/map_zone.h"
+#include "fixed/fixed_random.h"
+#include "support/world/world_test.h"
+
+namespace tz {
+namespace {
+
+using test::Num;
+using test::Vec;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
+
+class Terrain : public test::WorldTest {
+ protected:
+  static MapCellList Cells(std::initializer_list<TzVector3> places) {
+    MapCellList cells;
+    for (const auto [x, y, z] : places) cells.push_back(std::make_shared<MapCell>(x, y, z));
+    return cells;
+  }
+
+  static std::optional<AStar::Path> Search(TzVector2 from, TzVector2 to, bool avoid = false) {
+    return AStar::ConstructPath(*TzTerrain::GetTopCell(from.x, from.y),
+                                *TzTerrain::GetTopCell(to.x, to.y), avoid);
+  }
+};
+
+TEST_F(Terrain, StacksCellsIntoColumns) {
+  const MapCellList cells = Cells({{3, 1, INT32_MAX}, {3, 1, 0}, {4, 2, 0}, {3, 1, 0}});
+  TzTerrain::Initialize(cells, 6, 4, 2, {1, 2, 3});
+  EXPECT_THAT(log_, ElementsAre("mapdata, size (6,4), offset (1, 2, 3), cellcount 4 border 6 "
+                                "column 2 sx 3 sy 1 ex 4 ey 2)"));
+  EXPECT_THAT(TzTerrain::GetCells(3, 1)->GetCells(), ElementsAre(cells[3], cells[0]));
+  EXPECT_EQ(TzTerrain::GetCell(3, 1, 1), nullptr);
+  EXPECT_EQ(TzTerrain::GetCell(FixedVec3(7, 3, 1)), cells[3].get());
+  EXPECT_EQ(TzTerrain::GetTopCell(FixedVec2(6, 2)), cells[0].get());
+  EXPECT_EQ(TzTerrain::GetTopCell(FixedVec2(8, 2)), nullptr);
+  EXPECT_FALSE(TzTerrain::IsValid(Vec(-0.001, 0)));
+
+  TzTerrain::RemoveColumnList({3, 3, -1}, {1, 1, 99});
+  EXPECT_EQ(TzTerrain::cell_count(), 2);
+  EXPECT_EQ(TzTerrain::GetCells(3, 1), nullptr);
+  EXPECT_EQ(TzTerrain::GetTopCell(3, 1), nullptr);
+  EXPECT_EQ(TzTerrain::GetBorder(3, 1), nullptr);
+  EXPECT_THROW(TzTerrain::RemoveColumnList({4, 0}, {2}), base::Error);
+  EXPECT_NE(TzTerrain::GetCells(4, 2), nullptr);
+}
+
+TEST_F(Terrain, SkipsCellsThatCannotBePlaced) {
+  TzTerrain::Initialize(Cells({{2, 0, 0}, {1, 1, 0}, {0, -1, 0}, {0, 0, -1}}), 2, 2, 1, {});
+  EXPECT_THAT(Take(errors_),
+              ElementsAre(HasSubstr("(2,0,0)"), HasSubstr("(0,-1,0)"), HasSubstr("(0,0,-1)")));
+  EXPECT_EQ(TzTerrain::cell_count(), 1);
+  EXPECT_EQ(TzTerrain::start_cell(), (TzVector2{1, 1}));
+}
+
+TEST_F(Terrain, AnImpossibleGridLeavesItEmpty) {
+  const TzVector3 cases[] = {
+      {2, 2, 0}, {2, 2, -1}, {-1, 2, 1}, {65536, 65536, 1}, {0, INT32_MAX, 1}};
+  for (const auto [width, length, cell_size] : cases) {
+    test::BuildTerrain({"00"});
+    EXPECT_THROW(TzTerrain::Initialize({}, width, length, cell_size, {}), base::Error);
+    EXPECT_EQ(TzTerrain::size(), TzVector2());
+    EXPECT_EQ(TzTerrain::GetTopCell(Vec(0.5, 0.5)), nullptr);
+  }
+}
+
+TEST_F(Terrain, BordersRecordTheSidesWithColumns) {
+  test::BuildTerrain({"...", "0.0", "..."});
+  Lines borders;
+  for (const auto& border : TzTerrain::border_list()) borders.push_back(border->ToString());
+  EXPECT_THAT(borders, ElementsAre("(1,1) 10", "(0,0) 1", "(0,2) 4", "(2,0) 1", "(2,2) 4"));
+  EXPECT_EQ(TzTerrain::GetBorder(3, 1), TzTerrain::GetBorder(0, 2));
+}
+
+TEST_F(Terrain, SurfacesFollowSlopesAndBuildings) {
+  test::BuildTerrain({"<>^vB3"}, 2);
+  const double heights[] = {2.5, 3.5, 2.25, 3.75, 3, 8};
+  for (int x = 0; x < 6; ++x) {
+    const FixedVec2 point = Vec(2 * x + 0.5, 0.25);
+    EXPECT_EQ(TzTerrain::GetCellHeight(*TzTerrain::GetTopCell(point), point), Num(heights[x])) << x;
+  }
+  const MapCell* const built_on = TzTerrain::GetTopCell(4, 0);
+  EXPECT_EQ(TzTerrain::GetRawCellHeight(*built_on, {}), 2);
+  EXPECT_TRUE(TzTerrain::IsObstacle(built_on));
+  built_on->build->height = -1;
+  EXPECT_FALSE(TzTerrain::IsObstacle(built_on));
+  EXPECT_FALSE(TzTerrain::IsAstarCell(built_on, false));
+}
+
+TEST_F(Terrain, ZonesHoldTheSpritesWithinReachOfTheirCentres) {
+  test::Sketch sketch = test::FlatSketch(33, 21);
+  for (std::string& row : sketch) row[0] = row[1] = '.';
+  LoadMap(sketch, 2);
+  for (int i = 0; i < 4; ++i) Spawn(2.5, 0.5);
+
+  // Zones of 4 cells reach 3 + 2 cells from their centres, and count from x = 2.
+  std::map<std::pair<int, int>, std::vector<int32_t>> expected;
+  const auto recompute = [&](const TzSpriteObj& sprite) {
+    for (int x = 0; x < 9; ++x) {
+      for (int y = 0; y < 6; ++y) {
+        std::vector<int32_t>& ids = expected[{x, y}];
+        const bool in_reach = std::abs(sprite.cell()->x - 2 - (4 * x + 2)) <= 5 &&
+                              std::abs(sprite.cell()->y - (4 * y + 2)) <= 5;
+        if (!in_reach) std::erase(ids, sprite.uid());
+        if (in_reach && std::ranges::count(ids, sprite.uid()) == 0) ids.push_back(sprite.uid());
+      }
+    }
+  };
+  for (const auto& sprite : map_->map_sprites()) recompute(*sprite);
+  FixedRandom random(5);
+  for (int move = 0; move < 300; ++move) {
+    TzSpriteObj& sprite = *map_->map_sprites()[move % 4];
+    sprite.MoveToPosition({random.RangeFixed(2, 33), random.RangeFixed(0, 21)});
+    recompute(sprite);
+    for (const auto& [zone, ids] : expected) {
+      ASSERT_EQ(MapZone::GetZone(zone.first, zone.second)->sprite_ids(), ids);
+    }
+  }
+  EXPECT_EQ(MapZone::GetZone(9, 0), nullptr);
+  EXPECT_EQ(MapZone::GetZone(TzTerrain::GetTopCell(5, 4)), MapZone::GetZone(0, 1));
+}
+
+TEST_F(Terrain, ASpriteLeavesTheZonesWithTheMap) {
+  LoadMap({"00."});
+  const auto sprite = Spawn(0.5, 0.5);
+  const std::vector<int32_t>& ids = MapZone::GetZone(0, 0)->sprite_ids();
+  sprite->MoveToPosition(Vec(2.5, 0.5));
+  EXPECT_THAT(ids, ElementsAre(1));
+  map_->RemoveSpiritObj(*sprite);
+  sprite->MoveToPosition(Vec(1.5, 0.5));
+  EXPECT_THAT(ids, IsEmpty());
+  map_->AddSpiritObj(sprite, sprite->position(), {}, 0);
+  EXPECT_THAT(ids, ElementsAre(1));
+}
+
+TEST_F(Terrain, AnyZoneRadiusIsSafe) {
+  for (const int radius : {0, -3, INT32_MIN, INT32_MAX}) {
+    LoadMap({"00"}, radius);
+    const MapZone* const zone = MapZone::GetZone(Spawn(1.5, 0.5)->cell());
+    EXPECT_EQ(zone && zone->sprite_ids().size() == 1, radius > 0) << radius;
+  }
+}
+
+TEST_F(Terrain, PathsCutCornersAndIgnoreLevels) {
+  LoadMap({"0x0.0",  //
+           "B90.0"});
+  EXPECT_THAT(Search({0, 0}, {0, 0}), Optional(IsEmpty()));
+  EXPECT_EQ(Search({0, 0}, {2, 0}), (AStar::Path{{1, 1}, {2, 0}}));
+  EXPECT_EQ(Search({0, 0}, {4, 0}), std::nullopt);
+  EXPECT_EQ(Search({0, 0}, {1, 0}), std::nullopt);
+  TzTerrain::GetTopCell(1, 1)->suggest_astar = false;
+  EXPECT_EQ(Search({0, 0}, {2, 0}, true), std::nullopt);
+  EXPECT_NE(Search({0, 0}, {2, 0}, false), std::nullopt);
+  EXPECT_THAT(log_, IsEmpty());
+}
+
+TEST_F(Terrain, TiesGoToTheNodeInTheVacatedPosition) {
+  LoadMap({"x00000",  //
+           "x000x0",  //
+           "000000",  //
+           "0x0000"});
+  // Taking positions in order of arrival, or the one vacated first, would go through (4,2).
+  EXPECT_EQ(Search({0, 2}, {5, 3}), (AStar::Path{{1, 2}, {2, 2}, {3, 2}, {4, 3}, {5, 3}}));
+}
+
+TEST_F(Terrain, ASearchStopsAtItsBudget) {
+  // Start and end cost 2, the first cell 1 and each further one 2: 999 at x = 499.
+  LoadMap(test::FlatSketch(501, 1));
+  EXPECT_THAT(Search({0, 0}, {499, 0}), Optional(testing::SizeIs(499)));
+  EXPECT_EQ(Search({0, 0}, {500, 0}), std::nullopt);
+  EXPECT_THAT(log_, ElementsAre("build astar path stop"));
+}
+
+}  // namespace
+}  // namespace tz
