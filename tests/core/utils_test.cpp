@@ -8,6 +8,7 @@
 #include "core/utils/function_misc.h"
 #include "core/utils/geometry_util.h"
 #include "core/utils/utils_game_obj.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine/engine_test.h"
 
 namespace tz {
@@ -44,6 +45,16 @@ TEST_F(UtilsTest, TheSearchesDifferInOrderAndSeeInactiveObjects) {
   EXPECT_FALSE(UtilsGameObj::GetComponentInChild<Marker>(late.transform()));
   EXPECT_EQ(UtilsGameObj::GetComponentBackTracing<Marker>(first).get(), &on_root);
   EXPECT_EQ(&UtilsGameObj::CheckComponent<Marker>(root), &on_root);
+}
+
+TEST_F(UtilsTest, WorldCornersAreLeftRightBottomTop) {
+  GameObject& panel = GameObject::Create();
+  EXPECT_THROW(UtilsGameObj::GetWorldCorners(panel), base::Error);
+  auto& rect = panel.AddComponent<engine::RectTransform>();
+  rect.set_size_delta({20, 10});
+  rect.set_local_scale({2, 2, 2});
+  rect.set_position({100, 50, 0});
+  EXPECT_EQ(UtilsGameObj::GetWorldCorners(panel), engine::Vector4(80, 120, 40, 60));
 }
 
 TEST_F(UtilsTest, GuardedCallsKeepTheirErrorsToThemselves) {

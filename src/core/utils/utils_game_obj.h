@@ -17,6 +17,9 @@ class UtilsGameObj {
   static engine::Vector3 RotateRound(engine::Vector3 position, engine::Vector3 center,
                                      engine::Vector3 axis, float degrees);
 
+  // An interface rectangle's (left, right, bottom, top) in the world. Throws for another object.
+  static engine::Vector4 GetWorldCorners(const engine::GameObject& object);
+
   template <class T>
   static T& CheckComponent(engine::GameObject& object) {
     return object.GetOrAddComponent<T>();
