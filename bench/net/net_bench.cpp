@@ -62,10 +62,10 @@ void TcpChannel(benchmark::State& state) {
   test::TcpServer server;
   TcpSocketClient channel;
   int bodies = 0;
-  channel.OnMessage.Add([&](std::string_view body) {
+  channel.OnMessage = [&](std::string_view body) {
     benchmark::DoNotOptimize(body.data());
     ++bodies;
-  });
+  };
   channel.Connect("127.0.0.1", server.port());
   while (!channel.IsConnected()) channel.Update();
 

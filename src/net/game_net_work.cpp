@@ -28,8 +28,7 @@ void GameNetWork::ConnectTcpSocket(const std::string& host, int port, base::Acti
 void GameNetWork::ReconnectTcpSocket() {
   if (tcp_) return;
   const auto channel = std::make_shared<TcpSocketClient>();
-  channel->OnMessage.Add(
-      [this](std::string_view body) { tcp_messages_.AddQueue(std::string(body)); });
+  channel->OnMessage = [this](std::string_view body) { tcp_messages_.AddQueue(std::string(body)); };
   channel->OnTcpNetStateHandler.Add([this](ConnectState state) { OnTcpNetStateHandler(state); });
   tcp_ = channel;
   try {

@@ -56,7 +56,7 @@ void TcpSocketClient::ReadBodies() {
   const std::shared_ptr<Connection> connection = connection_;
   for (size_t total = 0;;) {
     while (const std::optional<std::string_view> body = connection->splitter.NextBody()) {
-      OnMessage(*body);
+      if (OnMessage) OnMessage(*body);
       if (connection != connection_ || !IsConnected()) return;
     }
     if (total >= kMaxBytesPerUpdate) return;

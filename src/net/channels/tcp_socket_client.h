@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@ ENUM_NAMES(ConnectState, Connected, ConnectFail, ConnectTimeOut, ClientClose, Se
 // channel, but must not destroy it during the event.
 class TcpSocketClient {
  public:
-  base::Event<std::string_view> OnMessage;
+  // Not an Event, whose bookkeeping would cost more than receiving a short body does. The body
+  // lasts for the call, and the handler stays the same during it.
+  std::function<void(std::string_view body)> OnMessage;
   base::Event<ConnectState> OnTcpNetStateHandler;
 
   // Throws when the host does not resolve; any other outcome is a state event.
