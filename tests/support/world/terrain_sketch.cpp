@@ -19,9 +19,7 @@ std::shared_ptr<tz::MapCell> CellOf(char mark, int x, int y) {
     cell->set_types({tz::MapCellType::Slop});
   }
   if (mark == 'B') {
-    cell->build = std::make_shared<tz::MapBuild>();
-    cell->build->set_parent(cell);
-    cell->build->height = 1;
+    cell->NewBuild().height = 1;
     cell->build->model = 3;
     cell->build->types = {tz::MapElementType::barrier};
   }

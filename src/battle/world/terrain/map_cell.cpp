@@ -32,6 +32,12 @@ FixedNum MapCell::buildz() const { return FixedNum(z) + (build ? build->height :
 
 std::string MapCell::ToString() const { return TzVector3{x, y, z}.ToString(); }
 
+MapBuild& MapCell::NewBuild() {
+  build = std::make_shared<MapBuild>();
+  build->set_parent(shared_from_this());
+  return *build;
+}
+
 void MapCell::set_types(std::vector<int32_t> types) {
   types_ = std::move(types);
   is_slope_ = std::ranges::count(types_, MapCellType::Slop) != 0;

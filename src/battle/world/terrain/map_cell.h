@@ -44,6 +44,9 @@ class MapCell : public std::enable_shared_from_this<MapCell> {
   FixedNum buildz() const;
   std::string ToString() const;
 
+  // Replaces its building with a blank one.
+  MapBuild& NewBuild();
+
   // MapCellType ids and the game's own.
   const std::vector<int32_t>& types() const { return types_; }
   void set_types(std::vector<int32_t> types);
