@@ -1,0 +1,134 @@
+#include "script/bridge/class_draft.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "script/bridge/registry.h"
+
+namespace script::bridge {
+namespace {
+
+// A reference to an object is the object; only what is copied can be handed back.
+bool IsCopied(const Converter& type, const Registry& registry) {
+  if (type.kind != Converter::Kind::kObject) return true;
+  const Class* const bound = registry.Find(*type.class_id);
+  return bound && bound->kind == Class::Kind::kValue;
+}
+
+}  // namespace
+
+Overload MakeOverload(const Callable& callable, bool has_self) {
+  Overload overload{callable, has_self};
+  if (!callable.signature) return overload;
+  for (const Signature::Parameter& parameter : callable.signature->parameters) {
+    const bool is_self = has_self && overload.parameters.empty();
+    const bool handed_back = parameter.mutable_reference && !is_self;
+    overload.parameters.push_back(
+        {parameter.type, handed_back ? Parameter::Passing::kInOut : Parameter::Passing::kIn});
+  }
+  return overload;
+}
+
+void CompleteOverload(Overload& overload, const Registry& registry) {
+  for (Parameter& parameter : overload.parameters) {
+    if (parameter.passing != Parameter::Passing::kIn && !IsCopied(*parameter.type, registry)) {
+      parameter.passing = Parameter::Passing::kIn;
+    }
+    overload.has_outputs |= parameter.passing != Parameter::Passing::kIn;
+    if (parameter.passing == Parameter::Passing::kOut) continue;
+
+    ++overload.accepted_count;
+    parameter.may_be_left_out |= parameter.type->kind == Converter::Kind::kOptional;
+    if (!parameter.may_be_left_out) overload.required_count = overload.accepted_count;
+  }
+}
+
+void ClassDraft::Name(const char* full_name, Class::Kind kind, const ClassOperations& operations) {
+  if (!class_.name.empty()) base::Throw("{} is bound twice; use Extend", full_name);
+  class_.name = full_name;
+  const auto instance = class_.operations.instance;  // an extension may have come first
+  class_.kind = instance ? Class::Kind::kSingleton : kind;
+  class_.operations = operations;
+  class_.operations.instance = instance;
+}
+
+void ClassDraft::MakeSingleton(void* (*instance)()) {
+  class_.kind = Class::Kind::kSingleton;
+  class_.operations.instance = instance;
+}
+
+Member& ClassDraft::MemberNamed(std::string_view name, Member::Kind kind) {
+  const auto found = std::ranges::find(members_, name, &Member::name);
+  if (found == members_.end())
+    return members_.emplace_back(Member{kind, std::string(name), &class_});
+  const bool overloads = kind == Member::Kind::kConstructor || kind == Member::Kind::kMethod ||
+                         kind == Member::Kind::kOperator;
+  if (found->kind != kind || !overloads) base::Throw("{} is bound twice", found->FullName());
+  return *found;
+}
+
+void ClassDraft::AddFunction(Member::Kind kind, std::string_view name, bool has_self,
+                             const Callable& callable) {
+  Member& member = MemberNamed(name, kind);
+  if (has_self && callable.signature->parameters.empty()) {
+    base::Throw("{} takes no object; bind it with Static", member.FullName());
+  }
+  last_function_ = &member.overloads.emplace_back(MakeOverload(callable, has_self));
+}
+
+void ClassDraft::AddProperty(std::string_view name, bool has_self, const Callable& getter,
+                             const Callable& setter) {
+  Member& member = MemberNamed(name, Member::Kind::kProperty);
+  const size_t keys = (has_self ? 1 : 0) + (name == Class::kIndexerName ? 1 : 0);
+  if (getter.signature &&
+      (getter.signature->parameters.size() != keys || !getter.signature->result)) {
+    base::Throw("the getter of {} has the wrong parameters or no result", member.FullName());
+  }
+  if (setter.signature && setter.signature->parameters.size() != keys + 1) {
+    base::Throw("the setter of {} has the wrong parameters", member.FullName());
+  }
+  member.overloads = {MakeOverload(getter, has_self), MakeOverload(setter, has_self)};
+}
+
+void ClassDraft::AddEvent(const char* name, bool has_self,
+                          const std::array<Callable, 3>& callables) {
+  Member& member = MemberNamed(name, Member::Kind::kEvent);
+  for (const Callable& callable : callables) {
+    member.overloads.push_back(MakeOverload(callable, has_self));
+  }
+}
+
+void ClassDraft::AddConstant(std::string_view name, Value value) {
+  MemberNamed(name, Member::Kind::kConstant).constant = std::move(value);
+}
+
+void ClassDraft::Apply(const Defaults& defaults) {
+  std::vector<Parameter>& parameters = last_function_->parameters;
+  auto value = defaults.values.rbegin();
+  for (auto at = parameters.rbegin(); value != defaults.values.rend(); ++at) {
+    if (at == parameters.rend()) base::Throw("{} has more defaults than parameters", class_.name);
+    if (at->passing == Parameter::Passing::kOut) continue;
+    at->may_be_left_out = true;
+    at->default_value = *value++;
+  }
+}
+
+void ClassDraft::Apply(const Out& out) {
+  std::vector<Parameter>& parameters = last_function_->parameters;
+  if (out.positions.empty()) {
+    for (Parameter& parameter : parameters) {
+      if (parameter.passing == Parameter::Passing::kInOut) {
+        parameter.passing = Parameter::Passing::kOut;
+      }
+    }
+  }
+  for (const int position : out.positions) {
+    const size_t index = static_cast<size_t>(position + (last_function_->has_self ? 1 : 0));
+    if (index >= parameters.size() || parameters[index].passing == Parameter::Passing::kIn) {
+      base::Throw("{}: out parameter {} is not a non-const reference", class_.name, position);
+    }
+    parameters[index].passing = Parameter::Passing::kOut;
+  }
+}
+
+}  // namespace script::bridge

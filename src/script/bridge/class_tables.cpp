@@ -1,0 +1,294 @@
+#include "script/bridge/class_tables.h"
+
+#include "base/text.h"
+#include "script/bridge/box.h"
+#include "script/bridge/dispatch.h"
+#include "script/bridge/held.h"
+
+namespace script::bridge {
+namespace {
+
+template <class T>
+void PushPointer(lua_State* lua, const T& object) {
+  lua_pushlightuserdata(lua, const_cast<T*>(&object));
+}
+
+template <class T>
+const T& Upvalue(lua_State* lua, int number) {
+  return *static_cast<const T*>(lua_touserdata(lua, lua_upvalueindex(number)));
+}
+
+void PushClosure(lua_State* lua, lua_CFunction function, const Member& member) {
+  PushPointer(lua, member);
+  lua_pushcclosure(lua, function, 1);
+}
+
+int CallMethod(lua_State* lua) { return CallMember(lua, Upvalue<Member>(lua, 1)); }
+
+// Lua passes the operand of a unary operator twice.
+int CallUnary(lua_State* lua) {
+  lua_settop(lua, 1);
+  return CallMethod(lua);
+}
+
+// Objects of different classes are unequal, not an error.
+int CallEqual(lua_State* lua) {
+  return ChooseOverload(lua, Upvalue<Member>(lua, 1)) ? CallMethod(lua) : 0;
+}
+
+// Upvalues: the event, one of its overloads, and its object.
+int EditEvent(lua_State* lua) {
+  const Member& event = Upvalue<Member>(lua, 1);
+  if (!lua_istable(lua, 1)) {
+    return luaL_error(lua, "%s: call its functions with a colon", event.FullName().c_str());
+  }
+  lua_copy(lua, lua_upvalueindex(3), 1);
+  if (event.is_static()) lua_remove(lua, 1);
+  return CallOverload(lua, event, Upvalue<Overload>(lua, 2));
+}
+
+int PushEvent(lua_State* lua, const Member& event) {
+  constexpr const char* kNames[] = {"Add", "Remove", "Clear"};
+  lua_settop(lua, 1);
+  lua_createtable(lua, 0, std::size(kNames));
+  for (size_t i = 0; i < std::size(kNames); ++i) {
+    PushPointer(lua, event);
+    PushPointer(lua, event.overloads[i]);
+    lua_pushvalue(lua, 1);
+    lua_pushcclosure(lua, &EditEvent, 3);
+    SetRawField(lua, kNames[i]);
+  }
+  return 1;
+}
+
+// The stack holds an object or its class, then the key.
+int Get(lua_State* lua, const Member& member) {
+  if (member.kind == Member::Kind::kEvent) return PushEvent(lua, member);
+  lua_settop(lua, member.is_static() ? 0 : 1);
+  return ReadMember(lua, member);
+}
+
+// The same, then the value.
+int Set(lua_State* lua, const Member& member) {
+  lua_remove(lua, 2);
+  if (member.is_static()) lua_remove(lua, 1);
+  return WriteMember(lua, member);
+}
+
+int RaiseNoMember(lua_State* lua, const Class& type) {
+  return luaL_error(lua, "%s has no member '%s'", type.name.c_str(),
+                    luaL_tolstring(lua, 2, nullptr));
+}
+
+bool HasName(const Member& member) {
+  return member.kind != Member::Kind::kConstructor && member.kind != Member::Kind::kOperator &&
+         member.name != Class::kIndexerName;
+}
+
+const Member* MemberAtKey(lua_State* lua, const Class& type) {
+  const Member* const member =
+      lua_type(lua, 2) == LUA_TSTRING ? type.Find(TextAt(lua, 2)) : nullptr;
+  return member && HasName(*member) ? member : nullptr;
+}
+
+const Member* IndexerAtKey(lua_State* lua, const Class& type) {
+  return lua_type(lua, 2) == LUA_TNUMBER ? type.Find(Class::kIndexerName) : nullptr;
+}
+
+// Upvalues of both: a table from each name to its function or its Member, and the class.
+int IndexObject(lua_State* lua) {
+  lua_pushvalue(lua, 2);
+  const int found = lua_rawget(lua, lua_upvalueindex(1));
+  if (found == LUA_TFUNCTION) return 1;
+  if (found != LUA_TNIL) return Get(lua, *static_cast<const Member*>(lua_touserdata(lua, -1)));
+
+  lua_settop(lua, 2);
+  const Class& type = Upvalue<Class>(lua, 2);
+  const Member* const indexer = IndexerAtKey(lua, type);
+  return indexer ? ReadMember(lua, *indexer) : RaiseNoMember(lua, type);
+}
+
+int AssignToObject(lua_State* lua) {
+  lua_pushvalue(lua, 2);
+  lua_rawget(lua, lua_upvalueindex(1));
+  const auto* member = static_cast<const Member*>(lua_touserdata(lua, -1));
+  lua_settop(lua, 3);
+  const Class& type = Upvalue<Class>(lua, 2);
+  if (!member) member = MemberAtKey(lua, type);
+  if (member) return Set(lua, *member);
+  const Member* const indexer = IndexerAtKey(lua, type);
+  return indexer ? WriteMember(lua, *indexer) : RaiseNoMember(lua, type);
+}
+
+// No address: what a script prints should be the same in every run.
+int DescribeObject(lua_State* lua) {
+  Box& box = *Box::At(lua, 1);
+  const Class& type = *box.type;
+  void* const address = box.address();
+  const Member* const to_string = type.Find("ToString");
+  if (!address) {
+    PushText(lua, "destroyed " + type.name);
+  } else if (to_string && to_string->kind == Member::Kind::kMethod) {
+    return CallMember(lua, *to_string);
+  } else if (type.kind == Class::Kind::kEngine) {
+    PushText(lua, static_cast<engine::Object*>(address)->name() + " (" + type.name + ")");
+  } else {
+    PushText(lua, type.name);
+  }
+  return 1;
+}
+
+void PushMemberTable(lua_State* lua, const Class& type) {
+  lua_createtable(lua, 0, static_cast<int>(type.members.size()));
+  for (const auto& [name, member] : type.members) {
+    if (!HasName(*member)) continue;
+    if (member->kind == Member::Kind::kMethod) {
+      PushClosure(lua, &CallMethod, *member);
+    } else {
+      PushPointer(lua, *member);
+    }
+    SetRawField(lua, name);
+  }
+}
+
+void MakeMetatable(lua_State* lua, const Class& type) {
+  constexpr luaL_Reg kAccess[] = {{"__index", &IndexObject}, {"__newindex", &AssignToObject}, {}};
+  luaL_checkstack(lua, LUA_MINSTACK, nullptr);
+  lua_newtable(lua);
+  PushMemberTable(lua, type);
+  PushPointer(lua, type);
+  luaL_setfuncs(lua, kAccess, 2);
+  lua_pushcfunction(lua, &Entry<DescribeObject>);
+  SetRawField(lua, "__tostring");
+  if (type.kind == Class::Kind::kEngine || type.kind == Class::Kind::kShared ||
+      type.operations.destroy) {
+    lua_pushcfunction(lua, &Entry<FinalizeBox>);
+    SetRawField(lua, "__gc");
+  }
+  for (const auto& [name, member] : type.members) {
+    if (member->kind != Member::Kind::kOperator) continue;
+    PushClosure(lua,
+                name == "__unm"  ? &CallUnary
+                : name == "__eq" ? &CallEqual
+                                 : &CallMethod,
+                *member);
+    SetRawField(lua, name);
+  }
+  SealMetatable(lua, type.name);
+}
+
+int RaiseNeedsObject(lua_State* lua, const Member& member) {
+  return luaL_error(lua, "%s belongs to an object, not to the class", member.FullName().c_str());
+}
+
+// Functions stay in the table once they have been asked for.
+int IndexClass(lua_State* lua) {
+  const Class& type = *ClassOfTable(lua, 1);
+  const Member* const member = MemberAtKey(lua, type);
+  if (!member) return RaiseNoMember(lua, type);
+  if (member->kind != Member::Kind::kMethod) {
+    return member->is_static() ? Get(lua, *member) : RaiseNeedsObject(lua, *member);
+  }
+  PushClosure(lua, &CallMethod, *member);
+  lua_pushvalue(lua, 2);
+  lua_pushvalue(lua, -2);
+  lua_rawset(lua, 1);
+  return 1;
+}
+
+int AssignToClass(lua_State* lua) {
+  const Class& type = *ClassOfTable(lua, 1);
+  const Member* const member = MemberAtKey(lua, type);
+  if (!member) return RaiseNoMember(lua, type);
+  return member->is_static() ? Set(lua, *member) : RaiseNeedsObject(lua, *member);
+}
+
+int Construct(lua_State* lua) {
+  const Class& type = *ClassOfTable(lua, 1);
+  const Member* const constructor = type.Find(Class::kConstructorName);
+  if (!constructor) return luaL_error(lua, "%s has no constructor", type.name.c_str());
+  lua_remove(lua, 1);
+  return CallMember(lua, *constructor);
+}
+
+int DescribeClass(lua_State* lua) {
+  PushText(lua, ClassOfTable(lua, 1)->name);
+  return 1;
+}
+
+// Pushes the table of that dotted name, making it and those above it where they are missing.
+void PushNamedTable(lua_State* lua, std::string_view full_name) {
+  lua_pushglobaltable(lua);
+  for (const std::string_view name : base::Split(full_name, ".")) {
+    PushText(lua, name);
+    if (lua_rawget(lua, -2) != LUA_TTABLE) {
+      lua_pop(lua, 1);
+      lua_newtable(lua);
+      PushText(lua, name);
+      lua_pushvalue(lua, -2);
+      lua_rawset(lua, -4);
+    }
+    lua_remove(lua, -2);
+  }
+}
+
+}  // namespace
+
+void OpenClasses(lua_State* lua) {
+  constexpr luaL_Reg kMetamethods[] = {{"__index", &IndexClass},
+                                       {"__newindex", &AssignToClass},
+                                       {"__call", &Construct},
+                                       {"__tostring", &DescribeClass},
+                                       {}};
+  State& state = State::Of(lua);
+  lua_newtable(lua);
+  const int class_of_table = lua_gettop(lua);
+  lua_newtable(lua);
+  const int metatable = lua_gettop(lua);
+  luaL_setfuncs(lua, kMetamethods, 0);
+  SealMetatable(lua, "class");
+
+  for (const Class* const type : Classes()) {
+    PushNamedTable(lua, type->name);
+    if (type->kind == Class::Kind::kEnumeration) {
+      for (const auto& [name, member] : type->members) {
+        ValueAccess::Push(lua, member->constant);
+        SetRawField(lua, name);
+      }
+    }
+    lua_pushvalue(lua, metatable);
+    lua_setmetatable(lua, -2);
+    lua_pushvalue(lua, -1);
+    PushPointer(lua, *type);
+    lua_rawset(lua, class_of_table);
+    state.class_tables.push_back(luaL_ref(lua, LUA_REGISTRYINDEX));
+  }
+  lua_pop(lua, 1);
+  state.class_of_table = luaL_ref(lua, LUA_REGISTRYINDEX);
+  state.metatables.assign(Classes().size(), LUA_NOREF);
+}
+
+void PushClassTable(lua_State* lua, const Class& type) {
+  PushReferenced(lua, State::Of(lua).class_tables[type.index]);
+}
+
+const Class* ClassOfTable(lua_State* lua, int index) {
+  if (!lua_istable(lua, index)) return nullptr;
+  PushReferenced(lua, State::Of(lua).class_of_table);
+  lua_pushvalue(lua, index);
+  lua_rawget(lua, -2);
+  const auto* const type = static_cast<const Class*>(lua_touserdata(lua, -1));
+  lua_pop(lua, 2);
+  return type;
+}
+
+void PushMetatable(lua_State* lua, const Class& type) {
+  int& reference = State::Of(lua).metatables[type.index];
+  if (reference == LUA_NOREF) {
+    MakeMetatable(lua, type);
+    reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+  }
+  PushReferenced(lua, reference);
+}
+
+}  // namespace script::bridge
