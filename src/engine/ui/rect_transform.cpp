@@ -2,6 +2,7 @@
 
 #include "engine/device/console.h"
 #include "engine/object/type_builder.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_component.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ RectTransform* RectTransform::Of(const Transform* transform) {
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  if (min == anchor_min_ && max == anchor_max_) return;
   anchor_min_ = min;
   anchor_max_ = max;
   Refresh();
@@ -57,7 +59,7 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-  const int index = axis == Axis::Horizontal ? 0 : 1;
+  const int index = IndexOf(axis);
   Vector2 delta = size_delta_;
   delta[index] = size - (ParentRect().size() * (anchor_max_ - anchor_min_))[index];
   set_size_delta(delta);
@@ -78,6 +80,9 @@ void RectTransform::OnFieldsLoaded() {
   Transform::OnFieldsLoaded();
   Refresh();
 }
+
+void RectTransform::OnEnable() { Layout::MarkDirty(*this); }
+void RectTransform::OnDisable() { Layout::MarkDirty(*this); }
 
 Rect RectTransform::ParentRect() const {
   const RectTransform* const above = Of(parent().get());
@@ -106,6 +111,7 @@ void RectTransform::Recompute(std::vector<UiComponent*>& resized) {
   const Vector2 corner = Bounded(-size * pivot_);
   const Rect rect{corner.x, corner.y, size.x, size.y};
   if (std::exchange(rect_, rect) == rect) return;
+  if (active_and_enabled()) Layout::MarkDirty(*this);
 
   for (Component* const component : game_object().components()) {
     auto* const listener = dynamic_cast<UiComponent*>(component);

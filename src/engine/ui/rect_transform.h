@@ -11,9 +11,11 @@ namespace engine {
 
 class UiComponent;
 
-// Doubles as an index into a Vector2.
 enum class Axis { Horizontal, Vertical };
 ENUM_NAMES(Axis, Horizontal, Vertical);
+
+// Into a Vector2.
+constexpr int IndexOf(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
 
 // A transform with a rectangle, laid out against its parent's. The anchors are two points of the
 // parent's rectangle and the pivot is a point of its own, each from (0, 0) at the bottom left to
@@ -65,6 +67,8 @@ class RectTransform final : public Transform {
 
  protected:
   void OnPlaced() override { Refresh(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Rect ParentRect() const;

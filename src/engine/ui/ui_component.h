@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// Into [0, 1], with NaN as 0.
+constexpr float Fraction(float value) { return value > 0 ? Clamp01(value) : 0; }
+
 // A component of the interface. Its object has a rectangle, and it hears when that or the canvas
 // groups over it change. An override of any callback calls its base's too.
 class UiComponent : public Component {
