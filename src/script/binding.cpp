@@ -21,6 +21,11 @@ ClassBinder<Binder::NoClass> Binder::Statics(const char* full_name) {
   return ClassBinder<NoClass>(registry_.DraftNamed(full_name));
 }
 
+ClassBinder<Binder::NoClass> Binder::Module(const char* name) {
+  registry_.DraftNamed(name).result().kind = script::Class::Kind::kModule;
+  return Statics(name);
+}
+
 bridge::ClassDraft& Binder::Draft(const ClassId& id) { return registry_.DraftOf(id); }
 
 void Binder::AddEnumeration(const char* full_name, const base::EnumNames& names) {

@@ -238,6 +238,9 @@ class Binder {
   struct NoClass {};
   ClassBinder<NoClass> Statics(const char* full_name);
 
+  // The same as a module, which scripts get from `require` instead of among the globals.
+  ClassBinder<NoClass> Module(const char* name);
+
   template <base::NamedEnum E>
   void Enum(const char* full_name) {
     AddEnumeration(full_name, NamesOf(E()));

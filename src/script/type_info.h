@@ -82,7 +82,7 @@ struct ClassOperations {
 };
 
 struct Class {
-  enum class Kind { kEngine, kShared, kSingleton, kValue, kStatic, kEnumeration };
+  enum class Kind { kEngine, kShared, kSingleton, kValue, kStatic, kModule, kEnumeration };
 
   // A step of inheritance. Null where the address stays as it is.
   struct Link {

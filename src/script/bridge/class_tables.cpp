@@ -216,10 +216,14 @@ int DescribeClass(lua_State* lua) {
   return 1;
 }
 
-// Pushes the table of that dotted name, making it and those above it where they are missing.
-void PushNamedTable(lua_State* lua, std::string_view full_name) {
-  lua_pushglobaltable(lua);
-  for (const std::string_view name : base::Split(full_name, ".")) {
+// Pushes the table at the class's dotted name, making it and those above it where they are missing.
+void PushNamedTable(lua_State* lua, const Class& type) {
+  if (type.kind == Class::Kind::kModule) {
+    lua_getfield(lua, LUA_REGISTRYINDEX, LUA_LOADED_TABLE);
+  } else {
+    lua_pushglobaltable(lua);
+  }
+  for (const std::string_view name : base::Split(type.name, ".")) {
     PushText(lua, name);
     if (lua_rawget(lua, -2) != LUA_TTABLE) {
       lua_pop(lua, 1);
@@ -249,7 +253,7 @@ void OpenClasses(lua_State* lua) {
   SealMetatable(lua, "class");
 
   for (const Class* const type : Classes()) {
-    PushNamedTable(lua, type->name);
+    PushNamedTable(lua, *type);
     if (type->kind == Class::Kind::kEnumeration) {
       for (const auto& [name, member] : type->members) {
         ValueAccess::Push(lua, member->constant);
