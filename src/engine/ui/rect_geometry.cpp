@@ -14,12 +14,19 @@ Rect Union(Rect a, Rect b) {
                       {std::max(a.x_max(), b.x_max()), std::max(a.y_max(), b.y_max())});
 }
 
-void IncludeDescendants(const Transform& parent, const Matrix4& world_to_space, Rect& bounds) {
+Matrix4 LocalToSpace(const Transform& transform, const Transform& space) {
+  if (&transform == &space) return {};
+  const Handle<Transform> parent = transform.parent();
+  return (parent ? LocalToSpace(*parent, space) : WorldToLocal(space)) *
+         Trs(transform.local_position(), transform.local_rotation(), transform.local_scale());
+}
+
+void IncludeDescendants(const Transform& parent, const Transform& space, Rect& bounds) {
   for (const Transform* const child : parent.children()) {
     if (!child->game_object().active_self()) continue;
     const RectTransform* const rect = RectTransform::Of(child);
-    if (rect) bounds = Union(bounds, BoundsIn(world_to_space, *rect));
-    IncludeDescendants(*child, world_to_space, bounds);
+    if (rect) bounds = Union(bounds, BoundsIn(space, *rect));
+    IncludeDescendants(*child, space, bounds);
   }
 }
 
@@ -78,19 +85,23 @@ Matrix4 WorldToLocal(const Transform& transform) {
   return parent ? from_parent * WorldToLocal(*parent) : from_parent;
 }
 
-Rect BoundsIn(const Matrix4& world_to_space, const RectTransform& rect) {
+Rect BoundsIn(const Transform& space, const RectTransform& rect) {
+  const Matrix4 to_space = LocalToSpace(rect, space);
+  const Rect& own = rect.rect();
   std::optional<Rect> bounds;
-  for (const Vector3& world : rect.GetWorldCorners()) {
-    const Vector3 corner = MultiplyPoint(world_to_space, world);
-    const Rect point{corner.x, corner.y, 0, 0};
-    bounds = bounds ? Union(*bounds, point) : point;
+  for (const float x : {own.x, own.x_max()}) {
+    for (const float y : {own.y, own.y_max()}) {
+      const Vector3 corner = MultiplyPoint(to_space, {x, y, 0});
+      const Rect point{corner.x, corner.y, 0, 0};
+      bounds = bounds ? Union(*bounds, point) : point;
+    }
   }
   return *bounds;
 }
 
 Rect BoundsOfTree(const RectTransform& root) {
   Rect bounds = root.rect();
-  IncludeDescendants(root, WorldToLocal(root), bounds);
+  IncludeDescendants(root, root, bounds);
   return bounds;
 }
 

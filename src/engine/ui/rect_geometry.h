@@ -25,8 +25,9 @@ bool ContainsScreenPoint(const RectTransform& rect, Vector2 screen_point,
 // Unlike an inverse matrix this copes with an axis scaled to nothing, which it maps to 0.
 Matrix4 WorldToLocal(const Transform& transform);
 
-// The upright box around a rectangle, in the space that the matrix leads to.
-Rect BoundsIn(const Matrix4& world_to_space, const RectTransform& rect);
+// The upright box around a rectangle, in the local space of `space`. For an ancestor's space it is
+// free of the rounding of world coordinates.
+Rect BoundsIn(const Transform& space, const RectTransform& rect);
 
 // The box around `root` and every active rectangle below it, in the space of `root`.
 Rect BoundsOfTree(const RectTransform& root);

@@ -191,7 +191,9 @@ void DrawList::UpdateClips() {
   for (Scope& scope : scopes_) {
     scope.clip = clip_of(scope.outer);
     if (!scope.clips || !scope.mask) continue;
-    const Rect own = BoundsIn(world_to_root_, scope.mask->rect_transform());
+    const RectTransform& area = scope.mask->rect_transform();
+    area.local_to_world();  // only a pose that has been read reports its next move
+    const Rect own = BoundsIn(canvas_.root_canvas().transform(), area);
     scope.clip = scope.clip ? Overlap(*scope.clip, own) : own;
   }
   for (size_t i = 0; i < batches_.size(); ++i) batches_[i].clip = clip_of(batch_scopes_[i]);
