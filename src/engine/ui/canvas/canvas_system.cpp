@@ -108,7 +108,10 @@ void CanvasSystem::RebuildGraphics() {
 void CanvasSystem::RefillGlyphAtlas() {
   GlyphAtlas* const atlas = base::ProcessState<GlyphAtlas>::IfCreated();
   for (bool again = false; atlas && atlas->full() && atlas->StartOver(again); again = true) {
-    for (const Handle<Text>& text : FindObjectsOfType<Text>()) text->MarkDirty(Graphic::kMesh);
+    for (const Handle<Text>& text : FindObjectsOfType<Text>()) {
+      text->MarkDirty(Graphic::kMesh);
+      text->MarkDirty(Graphic::kMaterial);
+    }
     RebuildGraphics();
   }
 }

@@ -23,7 +23,8 @@ class CanvasSystem {
   // then the overlays. Current after Update.
   const std::vector<Canvas*>& drawn_canvases() const { return drawn_; }
 
-  // Rises whenever a draw list or the order of the canvases has changed.
+  // Rises whenever graphics have come, gone, moved or changed their size or order: whenever
+  // something else may be under a pointer.
   uint64_t revision() const { return revision_; }
   int64_t meshes_built() const { return meshes_built_; }
 
@@ -34,6 +35,7 @@ class CanvasSystem {
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
   void InvalidateCanvases() { canvases_valid_ = false; }
+  void NoteMove() { ++revision_; }
   void Enqueue(Graphic& graphic) { dirty_.push_back(graphic); }
 
   void RebuildGraphics();

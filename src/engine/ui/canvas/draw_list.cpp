@@ -52,7 +52,8 @@ bool DrawList::Update() {
   for (const size_t slot : patched_slots_) valid_ = valid_ && Write(slots_[slot]);
   patched_slots_.clear();
   if (!valid_) Rebuild();
-  if (!clips_valid_) UpdateClips();
+  if (clips_valid_) return false;
+  UpdateClips();
   return true;
 }
 

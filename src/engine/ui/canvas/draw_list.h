@@ -71,7 +71,7 @@ class DrawList {
   void Invalidate() { valid_ = false; }
   void InvalidateClips() { clips_valid_ = false; }
   void Patch(Graphic& graphic);
-  bool Update();  // true when anything changed
+  bool Update();  // true when it was laid out again, or a mask has moved
   void Clear();
 
   // In drawing order.

@@ -149,7 +149,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 void InputField::OnPointerClick(const PointerEvent& event) {
   if (!Accepts(event)) return;
   ActivateInputField();
-  if (event.click_count == 2) Edit({Key::kSelectAll});
+  if (event.click_count == 2 && !event.dragging) Edit({Key::kSelectAll});
 }
 
 void InputField::OnDrag(const PointerEvent& event) {

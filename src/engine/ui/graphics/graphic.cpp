@@ -121,7 +121,16 @@ void Graphic::OnParentChanged() {
   OnCanvasScaleChanged();
 }
 
-void Graphic::OnRectChanged() { SetVerticesDirty(); }
+void Graphic::OnTransformMoved() {
+  if (!active_and_enabled()) return;
+  CanvasSystem::Get().NoteMove();
+  MarkDirty(kPlacement);
+}
+
+void Graphic::OnRectChanged() {
+  OnTransformMoved();
+  SetVerticesDirty();
+}
 
 void Graphic::OnCanvasGroupChanged() {
   if (!active_and_enabled()) return;

@@ -82,7 +82,7 @@ class Graphic : public UiComponent {
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override;
-  void OnTransformMoved() override { MarkDirty(kPlacement); }
+  void OnTransformMoved() override;
   void OnRectChanged() override;
   void OnCanvasGroupChanged() override;
 
