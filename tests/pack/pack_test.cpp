@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/asset_bundle_manifest.h"
+#include "engine/assets/text_asset.h"
+#include "pack/content_folder.h"
+#include "pack/digest.h"
+#include "pack/output.h"
+#include "support/engine/engine_test.h"
+#include "support/pack/content.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AssetBundle;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PackTest : public test::EngineTest {
+ protected:
+  PackTest() { Fill(content); }
+
+  static void Fill(test::Content& content) {
+    content.Script("GameMain.lua", "return 1")
+        .Script("Fight/Skills/Fire.lua", "return 2")
+        .Script("README.md", "not a script")
+        .Asset("UI/.hidden", "")
+        .Asset("UI/Textures/Bg.png", test::Png(2, 2));
+  }
+
+  PackedContent Pack() const { return PackedContent::Pack(content.path()); }
+
+  static std::string TextIn(const fs::path& bundle, std::string_view name) {
+    return AssetBundle::LoadFromFile(bundle)->LoadAsset<engine::TextAsset>(name)->bytes();
+  }
+
+  test::Content content;
+  const fs::path out = dir() / "out";
+};
+
+TEST_F(PackTest, WritesThePackage) {
+  WritePackage(Pack(), out);
+  EXPECT_THAT(ListFiles(out),
+              ElementsAre("app.json", "assets/buildinfo.ab", "assets/luascripts/fight.ab",
+                          "assets/luascripts/lua.ab", "assets/luascripts/luascripts.ab",
+                          "assets/resoutput.ab", "assets/syscfg.json", "assets/ui/textures/bg.ab",
+                          "assets/version.ab"));
+  EXPECT_EQ(TextIn(out / "assets/luascripts/fight.ab", "Fire"), "return 2");
+  EXPECT_EQ(TextIn(out / "assets/version.ab", "version"), "1.0.0");
+  EXPECT_THAT(AssetBundle::LoadFromFile(out / "assets/luascripts/luascripts.ab")
+                  ->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest")
+                  ->GetAllAssetBundles(),
+              ElementsAre("fight.ab", "lua.ab"));
+
+  fs::remove_all(content.path() + "/bundles");
+  WritePackage(Pack(), out);
+  EXPECT_FALSE(fs::exists(out / "assets/ui"));
+}
+
+TEST_F(PackTest, PublishesEachVersionWithATrueBuildManifest) {
+  content.Publish(out).App("1.0.1").Publish(out);
+  EXPECT_EQ(TextIn(out / "android/version.ab", "version"), "1.0.1");
+  EXPECT_TRUE(fs::exists(out / "android/v1.0.0/resoutput.ab"));
+  EXPECT_FALSE(fs::exists(out / "android/v1.0.1/syscfg.json"));
+
+  const std::string manifest = TextIn(out / "android/v1.0.1/buildinfo.ab", "buildinfo");
+  const auto lines = base::Split(base::Trim(manifest), "\n");
+  EXPECT_EQ(lines.size(), 4u);
+  for (const std::string_view line : lines) {
+    const auto fields = base::Split(line, "|");
+    const std::string bytes = base::ReadFile(out / "android/v1.0.1" / fields.at(0));
+    EXPECT_EQ(fields.at(2), Md5(bytes));
+    EXPECT_EQ(fields.at(3), std::to_string(bytes.size()));
+  }
+}
+
+TEST_F(PackTest, TheSameContentGivesTheSameBytesWhereverAndWhenever) {
+  const Files first = PackageAssets(Pack());
+  test::Content twin;
+  Fill(twin);
+  EXPECT_EQ(PackageAssets(PackedContent::Pack(twin.path())), first);
+  // An entry's time and date: midnight of 1 January 1980.
+  EXPECT_EQ(first.at("version.ab").substr(10, 4), std::string("\0\0\x21\0", 4));
+}
+
+TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
+  const struct {
+    const char *file, *bytes, *message;
+  } cases[] = {
+      {"scripts/fight/Fire.lua", "", "scripts/Fight/Skills/Fire.lua and scripts/fight/Fire.lua"},
+      {"scripts/a.b.lua", "", "scripts/a.b.lua: a dot"},
+      {"scripts/LuaScripts/A.lua", "", "luascripts/luascripts.ab is already made by the packer"},
+      {"bundles/ui/textures/bg.txt", "", "is already made by bundles/UI/Textures/Bg.png"},
+      {"bundles/Version.txt", "", "bundles/Version.txt: version.ab is already made"},
+      {"bundles/model.fbx", "", "model.fbx: no kind of asset has this ending"},
+      {"bundles/a|b.txt", "", "a|b.txt: a name may not hold"},
+      {"bundles/broken.png", "PNG", "broken.png: "},
+      {"app.json", R"({"identifier": "a", "version": "1", "resourceVersion": "1.2"})",
+       "app.json: resourceVersion: expected"},
+  };
+  for (const auto& bad : cases) {
+    test::Content other;
+    Fill(other);
+    other.File(bad.file, bad.bytes);
+    EXPECT_THAT([&] { PackedContent::Pack(other.path()); },
+                ThrowsMessage<base::Error>(HasSubstr(bad.message)));
+  }
+  EXPECT_THAT([&] { PackedContent::Pack(dir().path()); },
+              ThrowsMessage<base::Error>(HasSubstr("app.json: No such file")));
+}
+
+TEST_F(PackTest, AFailedWriteLeavesWhatWasThere) {
+  dir().Write("mine/assets/drawing.svg", "precious");
+  EXPECT_THROW(WritePackage(Pack(), dir() / "mine"), base::Error);
+  EXPECT_THAT(ListFiles(dir() / "mine"), ElementsAre("assets/drawing.svg"));
+
+  WritePackage(Pack(), out);
+  fs::remove(out / "app.json");
+  dir().Write("out/app.json/in the way", "");
+  content.App("2.0.0");
+  EXPECT_THROW(WritePackage(Pack(), out), base::Error);
+  EXPECT_EQ(TextIn(out / "assets/version.ab", "version"), "1.0.0");
+  EXPECT_EQ(std::distance(fs::directory_iterator(out), {}), 2);
+}
+
+}  // namespace
+}  // namespace pack
