@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/callback.h"
+#include "engine/scene/game_object.h"
+
+namespace tz {
+
+class SinglePool;
+
+// Marks an instance of a model pool.
+class GameItemObject final : public engine::Component {
+  ENGINE_OBJECT(GameItemObject, engine::Component)
+
+ public:
+  GameItemObject() = default;
+
+  std::shared_ptr<SinglePool> single_pool() const { return pool_.lock(); }
+
+  // Both give the instance back to its pool, unless it is there already.
+  void Release();
+  void Destroy() { Release(); }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  friend class SinglePool;
+
+  std::weak_ptr<SinglePool> pool_;
+  int64_t loan_ = 0;  // its key among the pool's instances in use
+};
+
+// Receives an instance, or nothing.
+using ModelCallback = base::Callback<void(const engine::Handle<GameItemObject>& item)>;
+
+}  // namespace tz
