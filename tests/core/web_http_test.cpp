@@ -7,7 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "core/config/system_config.h"
 #include "core/frame/main_driver.h"
+#include "core/utils/coroutine_runner.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
 #include "support/engine/engine_test.h"
 
 namespace tz {
@@ -94,6 +98,19 @@ TEST_F(WebHttpTest, TheTimeOutIsForTheAnswerAndNotForItsBody) {
   EXPECT_EQ(WebHttp::HttpGetString(Url("/silent")), "");
   EXPECT_GE(std::chrono::steady_clock::now() - start, 5s);
   EXPECT_EQ(slow.get(), "xxxx");
+}
+
+TEST_F(WebHttpTest, TheConfigurationIsFetchedWhenThePackageIsAnAddress) {
+  for (const std::string status : {"200", "404"}) {
+    options.data_path = Url("/" + status + "?body=%7B%22AgentID%22:7%7D&path=");
+    Restart();
+    bool loaded = false;
+    engine::GameObject::Create().AddComponent<Coroutine_Runner>().StartRoutine(
+        SystemConfig::AsyncLoadCfg([&] { loaded = true; }));
+    ASSERT_TRUE(RunUntil([&] { return loaded || app().exit_status(); }));
+    EXPECT_EQ(SystemConfig::AgentID(), status == "200" ? 7 : 0);
+  }
+  ExpectLogged("cannot load");
 }
 
 TEST_F(WebHttpTest, TheAsynchronousFormsReportOnAWorker) {

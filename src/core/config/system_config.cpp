@@ -13,6 +13,7 @@
 #include "engine/application.h"
 #include "engine/device/console.h"
 #include "engine/scene/routine.h"
+#include "engine/web/web_request.h"
 
 namespace tz {
 namespace {
@@ -105,8 +106,14 @@ std::string PlatformFolder() { return SystemConfig::GetPlatForm() + "/"; }
 engine::Routine SystemConfig::AsyncLoadCfg(base::Action callback) {
   GLog::Info("init system config");
   const std::string path = SyscfgPath();
+  std::shared_ptr<engine::WebRequest> request;
+  if (path.find("://") != path.npos) {
+    request = engine::WebRequest::Get(path);
+    co_await engine::Finished(*request);
+  }
   try {
-    Init(base::ReadFile(path));
+    if (request && request->failed()) throw base::Error(request->error());
+    Init(request ? request->data() : base::ReadFile(path));
   } catch (const std::exception& error) {
     Application::Fail(fmt::format("cannot load {}: {}", path, error.what()));
     co_return;
