@@ -46,6 +46,26 @@ TEST_F(Sliders, JumpToAPressAndKeepTheirGripOnTheHandle) {
   EXPECT_THAT(values, ElementsAre(3, 4, 10, 2, 1));
 }
 
+TEST_F(Sliders, AreMadeWhollyFromATemplate) {
+  test::Content content;
+  content.Asset("UI/track.png", test::Png(8, 8));
+  GameObject& copy = Instantiate(content.Template(R"({"components": [
+      {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [-334, 30]},
+      {"type": "Image", "sprite": "UI/track.png", "imageType": "Sliced"},
+      {"type": "Slider", "fillRect": "./Fill", "maxValue": 10, "value": 40,
+       "colors": {"normal": "#000000"}}],
+    "children": [{"name": "Fill", "components": [
+      {"type": "RectTransform", "sizeDelta": [0, 0]},
+      {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal"}]}]})"),
+                                 canvas.transform());
+  const Image& fill = *copy.transform().Find("Fill")->GetComponent<Image>();
+  EXPECT_EQ(copy.GetComponent<Slider>()->value(), 10);
+  EXPECT_EQ(copy.GetComponent<Image>()->tint(), kBlack);
+  driver.Click(test::Spot::In(copy, {-250, -5}));
+  EXPECT_FLOAT_EQ(fill.fill_amount(), 0.25f);
+  EXPECT_EQ(fill.rect_transform().rect().width, 1000);
+}
+
 class ScrollViews : public test::CanvasTest {
  protected:
   // 100 high over a content of 500, at the top.
