@@ -203,6 +203,27 @@ TEST_F(Events, ACameraCanvasIsHitWhereItIsSeen) {
   }
 }
 
+TEST_F(Events, AWorldCanvasIsHitThroughTheMainCameraAndUnderOverlays) {
+  GameObject& eye = GameObject::Create();
+  eye.set_tag("MainCamera");
+  const auto& camera = eye.AddComponent<Camera>();
+  Canvas& sign = test::MakeCanvas();
+  sign.set_render_mode(RenderMode::WorldSpace);
+  sign.set_sorting_order(2);
+  MakeWidget<Image>(sign, "sign", {0, 0, 100, 100});
+  sign.transform().set_local_scale(Vector3(0.01f));
+  sign.transform().set_position({0, 0, 5});
+  EXPECT_TRUE(sign.IsDrawnBy(camera));
+  EXPECT_EQ(HitAt(667, 375), "sign");
+  EXPECT_EQ(HitAt(767, 375), "");
+
+  const auto& cover = MakeWidget<Image>(canvas, "cover", {600, 300, 100, 100});
+  EXPECT_EQ(HitAt(667, 375), "cover");
+  DestroyImmediate(cover.game_object());
+  sign.transform().set_position({0, 0, -5});
+  EXPECT_EQ(HitAt(667, 375), "");
+}
+
 TEST_F(Events, TapPressesOnlyWhatIsShowingAndUncovered) {
   auto& ok = Probe(canvas, "ok", {0, 0, 100, 100});
   auto& cover = MakeWidget<Image>(canvas, "cover", {0, 0, 400, 400});
