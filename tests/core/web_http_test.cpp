@@ -14,6 +14,10 @@
 #include "engine/scene/routine.h"
 #include "support/engine/engine_test.h"
 
+// The server's library is not instrumented, so ThreadSanitizer misses the guards of its statics
+// and reports their first use by two threads. No client code runs on those threads.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
+
 namespace tz {
 namespace {
 
