@@ -1,0 +1,111 @@
+#include "battle/models/lighting/tz_light.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "base/error.h"
+#include "base/numbers.h"
+#include "battle/models/lighting/light_action.h"
+#include "battle/models/lighting/reflor_render.h"
+
+namespace tz {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// Negative for a square without any point.
+int HalfWidth(float reach) {
+  if (!std::isfinite(reach) || reach > TzLight::kMaxReach) {
+    base::Throw("TzLight: a reach (power / decay) of {} is not a finite number up to {}", reach,
+                TzLight::kMaxReach);
+  }
+  return base::ToInt(std::fmax(reach, -1.0f));
+}
+
+}  // namespace
+
+TzLight::TzLight(float red, float green, float blue, float power, float decay)
+    : basic_{engine::Normalized(Vector3(red, green, blue)), power, decay},
+      current_(basic_),
+      half_width_(HalfWidth(power / decay)) {
+  CreateMeshSharp(static_cast<float>(half_width_));
+}
+
+void TzLight::OnCreated() {
+  Entity::OnCreated();
+  ReflorRender::AddLight(*this);
+}
+
+void TzLight::AttachAction(std::shared_ptr<LightAction> action) {
+  DetachAction();
+  action_ = std::move(action);
+  if (action_) action_->Attach(shared());
+}
+
+void TzLight::DetachAction() {
+  current_ = basic_;
+  if (const auto action = std::exchange(action_, nullptr)) action->Detach();
+}
+
+bool TzLight::GetLight(Vector2 place, Vector3& color, float& power) const {
+  const float reach = this->power() / decay();
+  const float sqr_reach = reach * reach;
+  const float sqr_distance = engine::SqrMagnitude(place - Vector2(position().x, position().z));
+  if (!(sqr_distance < sqr_reach)) return false;
+  color = this->color();
+  power = (1 - sqr_distance / sqr_reach) * this->power();
+  return true;
+}
+
+void TzLight::CreateMeshSharp(float radius) {
+  const int half_width = HalfWidth(radius);
+  for (int x = -half_width; x <= half_width; ++x) {
+    for (int y = -half_width; y <= half_width; ++y) sharp_.push_back({x, y});
+  }
+}
+
+bool TzLight::Covers(int64_t dx, int64_t dy) const {
+  return std::abs(dx) <= half_width_ && std::abs(dy) <= half_width_;
+}
+
+template <class Visit>
+void TzLight::ForEachPoint(Visit visit) const {
+  const MeshorGrid& grid = ReflorRender::mesh_meshor();
+  for (const TzVector2 offset : sharp_) {
+    const auto& point = grid.Get(int64_t{cell_.x} + offset.x, int64_t{cell_.y} + offset.y);
+    if (point) visit(*point);
+  }
+}
+
+void TzLight::set_cellposition(TzVector2 cell) {
+  if (cell == cell_ || destory()) return;
+  ForEachPoint([&](Meshor& point) { point.DelLight(*this); });
+  cell_ = cell;
+  ForEachPoint([&](Meshor& point) { point.AddLight(*this); });
+}
+
+void TzLight::UpdateLight(float cur_time, float tick) {
+  set_cellposition({base::ToInt(position().x), base::ToInt(position().z)});
+  if (!engine::Approximately(position(), last_position_)) {
+    last_position_ = position();
+    const int limit = ReflorRender::meshsize();
+    ForEachPoint([&](Meshor& point) {
+      if (point.x() < limit && point.y() < limit) point.WavedLight(*this);
+    });
+  }
+  if (action_) action_->Update(cur_time, tick);
+}
+
+void TzLight::UpdateMeshor(Meshor& point) {
+  if (Covers(int64_t{point.x()} - cell_.x, int64_t{point.y()} - cell_.y)) point.AddLight(*this);
+}
+
+void TzLight::Destroy() {
+  if (destory()) return;
+  Entity::Destroy();
+  ForEachPoint([&](Meshor& point) { point.DelLight(*this); });
+  ReflorRender::DelLight(*this);
+}
+
+}  // namespace tz
