@@ -1,0 +1,81 @@
+#include "battle/models/pooled_model.h"
+
+#include <utility>
+
+#include "assets/pools/game_model_pool.h"
+
+namespace tz {
+
+void PooledModel::Load(const std::string& name, ResType type, base::Action on_loaded,
+                       bool is_sync) {
+  set_on_loaded(std::move(on_loaded));
+  const auto receive = [weak = WeakFrom(*this)](const engine::Handle<GameItemObject>& item) {
+    const std::shared_ptr<PooledModel> model = weak.lock();
+    if (model && !model->destory()) {
+      model->Receive(item);
+    } else if (item) {
+      item->Release();
+    }
+  };
+  GameModelPool::Instance().GetModel(name, type, receive, Priority::DEFAULT, is_sync);
+}
+
+void PooledModel::Receive(const engine::Handle<GameItemObject>& item) {
+  if (!item) {
+    OnInstanceMissing();
+    on_loaded_ = nullptr;
+    return;
+  }
+  item_ = item;
+  game_item_ = item->game_object();
+  OnInstanceArrived();
+  NotifyLoaded();
+}
+
+void PooledModel::set_on_loaded(base::Action on_loaded) {
+  if (!destory()) on_loaded_ = std::move(on_loaded);
+}
+
+void PooledModel::NotifyLoaded() { std::exchange(on_loaded_, nullptr)(); }
+
+void PooledModel::ParentUnder(engine::GameObject& root) {
+  game_item_->transform().SetParent(root.transform());
+}
+
+void PooledModel::ApplyPose() {
+  set_rotation(rotation());
+  set_position(position());
+}
+
+void PooledModel::set_position(engine::Vector3 position) {
+  TzRenderModel::set_position(position);
+  if (!game_item_) return;
+  engine::Transform& transform = game_item_->transform();
+  if (!engine::Approximately(transform.position(), position)) transform.set_position(position);
+}
+
+void PooledModel::set_rotation(engine::Quaternion rotation) {
+  TzRenderModel::set_rotation(rotation);
+  if (!game_item_) return;
+  engine::Transform& transform = game_item_->transform();
+  if (!engine::Approximately(transform.rotation(), rotation)) transform.set_rotation(rotation);
+}
+
+void PooledModel::ShowModel() {
+  if (game_item_) game_item_->SetActive(true);
+}
+
+void PooledModel::HideModel() {
+  if (game_item_) game_item_->SetActive(false);
+}
+
+bool PooledModel::IsShow() const { return game_item_ && game_item_->active_self(); }
+
+void PooledModel::Destroy() {
+  TzRenderModel::Destroy();
+  on_loaded_ = nullptr;
+  game_item_ = nullptr;
+  if (const auto item = std::exchange(item_, nullptr)) item->Release();
+}
+
+}  // namespace tz

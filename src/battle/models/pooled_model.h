@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "assets/res_type.h"
+#include "battle/models/tz_render_model.h"
+#include "engine/object/handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace tz {
+
+class GameItemObject;
+
+// A model that shows one instance from the model pool, from its arrival until Destroy. A class
+// below it is made by a static Create:
+//
+//   auto model = Make<Statue>(std::move(anchor));
+//   model->Load(name, ResType::ACTOR, std::move(on_loaded));
+class PooledModel : public TzRenderModel {
+ public:
+  using TzRenderModel::TzRenderModel;
+
+  // The instance's root; empty while there is none.
+  const engine::Handle<engine::GameObject>& game_item() const { return game_item_; }
+
+  // These move the instance along.
+  void set_position(engine::Vector3 position) override;
+  void set_rotation(engine::Quaternion rotation) override;
+
+  void ShowModel() override;
+  void HideModel() override;
+  bool IsShow() const override;
+
+  void Destroy() override;
+
+ protected:
+  // The instance may arrive within this call, later or never. One that finds the model destroyed
+  // goes straight back, and then neither a hook nor `on_loaded` runs.
+  void Load(const std::string& name, ResType type, base::Action on_loaded = nullptr,
+            bool is_sync = false);
+
+  // The model's own arrival steps, before `on_loaded`.
+  virtual void OnInstanceArrived() {}
+  // The template failed to load. `on_loaded` runs only if this calls NotifyLoaded.
+  virtual void OnInstanceMissing() {}
+
+  void set_on_loaded(base::Action on_loaded);
+  void NotifyLoaded();  // at most once
+
+  // For arrival steps. The first keeps the instance's world pose; the second gives it the model's,
+  // as an optimised model needs.
+  void ParentUnder(engine::GameObject& root);
+  void ApplyPose();
+
+ private:
+  void Receive(const engine::Handle<GameItemObject>& item);
+
+  engine::Handle<GameItemObject> item_;
+  engine::Handle<engine::GameObject> game_item_;
+  base::Action on_loaded_;
+};
+
+}  // namespace tz
