@@ -7,6 +7,9 @@
 #include "assets/scene/ui_pool_manager.h"
 #include "base/error.h"
 #include "base/process_state.h"
+#include "battle/view/camera/camera_manager.h"
+#include "battle/view/entity_render.h"
+#include "battle/view/render_area_adapt.h"
 #include "battle/world/adapters/fixed_debug.h"
 #include "battle/world/adapters/map_data.h"
 #include "battle/world/adapters/sprite_control_adapt.h"
@@ -43,6 +46,23 @@ struct Battle {
   bool is_standalone = false;
   bool is_start_game = false;
 };
+
+// View-area culling hears of the sprites of the battle's current map, and of no other.
+void SetMap(std::shared_ptr<TzMapObj> next) {
+  using Handler = TzMapObj::OnSpriteMapEvent::Handler;
+  std::shared_ptr<TzMapObj>& map = Battle::Get().map;
+  const Handler on_add(&RenderAreaAdapt::OnAddSprite, /*identity=*/&map);
+  const Handler on_remove(&RenderAreaAdapt::OnRemoveSprite, /*identity=*/&map);
+  if (map) {
+    map->on_add_sprite().Remove(on_add);
+    map->on_remove_sprite().Remove(on_remove);
+  }
+  map = std::move(next);
+  if (map) {
+    map->on_add_sprite().Add(on_add);
+    map->on_remove_sprite().Add(on_remove);
+  }
+}
 
 // Answers the cells that were placed.
 MapCellList BuildTerrain(const engine::Handle<engine::GameObject>& instance) {
@@ -97,7 +117,7 @@ std::shared_ptr<TzMapObj> BattleSceneAdapt::map_obj() { return Battle::Get().map
 
 std::shared_ptr<MapDataAdapt> BattleSceneAdapt::InitMapData(int32_t scene_id, int32_t zone_radius) {
   const std::shared_ptr<TzMapObj> map = CreateMap();
-  Battle::Get().map = map;
+  SetMap(map);
   SpriteControlAdapt::set_map_obj(map);
   TzTerrain::Destroy();
 
@@ -138,6 +158,17 @@ void BattleSceneAdapt::UpdateAll(int32_t frame_id) {
   const FixedNum tick = logic_interval();
   const FixedNum time = frame_id * tick;
   TzObjectManager::Instance().UpdateAll(time, tick);
+  EntityRender::Process(time, tick);
+  CameraManager::Instance().Process(time, tick);
+}
+
+void BattleSceneAdapt::SetSpriteRenderArea(int32_t x, int32_t y, int32_t radius_x,
+                                           int32_t /*radius_y*/) {
+  RenderAreaAdapt::SetSpriteRenderArea(map_obj().get(), x, y, radius_x);
+}
+
+void BattleSceneAdapt::SetCellRenderArea(int32_t x, int32_t y, int32_t radius_x, int32_t radius_y) {
+  RenderAreaAdapt::SetCellRenderArea(x, y, radius_x, radius_y);
 }
 
 void BattleSceneAdapt::LoadScene(int32_t scene_id, base::Action on_load_complete) {
@@ -158,8 +189,9 @@ void BattleSceneAdapt::DestroyScene() {
 void BattleSceneAdapt::Destroy() {
   StopGame();
   DestroyScene();
-  Battle::Get().map = nullptr;
+  SetMap(nullptr);
   UIPoolManager::Instance().DestoryCSprite();
+  RenderAreaAdapt::Destroy();
   TzObjectManager::Instance().RemoveAllTzObject();
   TzObjIDGenerator::Reset();
   AssetLoader::GC();

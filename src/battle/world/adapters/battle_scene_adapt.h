@@ -50,6 +50,10 @@ class BattleSceneAdapt {
   // One logic frame, at the time `frame_id` × the interval.
   static void UpdateAll(int32_t frame_id);
 
+  // Move the view areas (RenderAreaAdapt). The sprites' is a circle of `radius_x`.
+  static void SetSpriteRenderArea(int32_t x, int32_t y, int32_t radius_x, int32_t radius_y);
+  static void SetCellRenderArea(int32_t x, int32_t y, int32_t radius_x, int32_t radius_y);
+
   // Unloads the scene of an earlier call.
   static void LoadScene(int32_t scene_id, base::Action on_load_complete);
   static void DestroyScene();

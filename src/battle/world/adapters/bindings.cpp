@@ -22,6 +22,8 @@ SCRIPT_BINDINGS(BattleAdapters) {
       .Static("UpdateAll", &Battle::UpdateAll)
       .Static("LoadScene", &Battle::LoadScene)
       .Static("DestroyScene", &Battle::DestroyScene)
+      .Static("SetSpriteRenderArea", &Battle::SetSpriteRenderArea)
+      .Static("SetCellRenderArea", &Battle::SetCellRenderArea)
       .Static("SetRenderPosition", [](int32_t /*x*/, int32_t /*y*/, int32_t /*radius*/) {})
       .Static("Destroy", &Battle::Destroy)
       .Static("DestroyGame", &Battle::DestroyGame);

@@ -45,6 +45,7 @@ class TzMapObj : public TzObj, public ISpriteContainer {
   bool RemoveSpiritObj(TzSpriteObj& sprite);
 
   const SpriteList& map_sprites() const override;
+  bool HasSprite(const TzSpriteObj& sprite) const { return members_.contains(&sprite); }
   // The sprites that the filter of a FilterName selects. This map has no filters: always null.
   virtual const SpriteList* GetSpiritObj(int32_t key, std::string_view filter_name) const;
 

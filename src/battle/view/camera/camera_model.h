@@ -1,0 +1,24 @@
+#pragma once
+
+#include "battle/models/tz_render_model.h"
+#include "engine/object/handle.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace tz {
+
+// Lets an anchor move the camera that was the main one when the model was made.
+class CameraModel : public TzRenderModel {
+ public:
+  explicit CameraModel(float field_of_view);
+
+  void set_position(engine::Vector3 position) override;
+  void set_rotation(engine::Quaternion rotation) override;
+
+ private:
+  engine::Handle<engine::Camera> camera_;
+};
+
+}  // namespace tz
