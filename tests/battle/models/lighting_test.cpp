@@ -1,0 +1,134 @@
+#include <fmt/core.h>
+
+#include "battle/models/lighting/light_action.h"
+#include "battle/models/lighting/reflor_render.h"
+#include "battle/models/lighting/tz_light.h"
+#include "support/battle/view_test.h"
+
+namespace tz {
+namespace {
+
+using engine::Vector3;
+using test::Near;
+
+class LightingTest : public test::ViewTest {
+ protected:
+  LightingTest() {
+    RunLua(R"(
+      TZ.ReflorRender.EnbleLight(true)
+      for x = 0, 19 do TZ.ReflorRender.AddMeshor(x, 10) end
+      function Light(x, ...)
+        local light = TZ.TzLight(...)
+        assert(TZ.GameRenderAdapt.AddLight(light, nil, TZ.SimpleAnchor(x, 5, 10, 0, 0)))
+        light:DetachFaceAnchor()
+        return light
+      end)");
+  }
+
+  Vector3 PointColor(int x) {
+    RunFrames(2);  // at least one fixed step
+    return Eval(fmt::format("TZ.ReflorRender.meshMeshor:Get({}, 10).color", x)).As<Vector3>();
+  }
+};
+
+TEST_F(LightingTest, LightsFadeWithDistanceAndMixByWeight) {
+  RunLua("red = Light(10, 9, 0, 0, 4, 1)");
+  EXPECT_TRUE(Near(PointColor(10), {4, 0, 0}));
+  EXPECT_TRUE(Near(PointColor(12), {3, 0, 0}));
+  EXPECT_TRUE(Near(PointColor(14), {}));
+
+  RunLua("TZ.GameRenderAdapt.SetDefaultLight(0, 0, 0.5); green = Light(10, 0, 1, 0, 1, 1)");
+  EXPECT_TRUE(Near(PointColor(10), {16 / 5.0, 1 / 5.0, 0.5}));
+  EXPECT_TRUE(Near(ReflorRender::GetColor({50, 50}), {0, 0, 0.5}));
+
+  RunLua(R"(
+    local reaches, color, power = red:GetLight(Engine.Vector2(12, 10))
+    assert(reaches and color.x == 1 and power == 3)
+    TZ.GameRenderAdapt.RemoveDefaultLight()
+    TZ.GameRenderAdapt.RemoveLight(red))");
+  EXPECT_TRUE(Near(PointColor(10), {0, 1, 0}));
+  EXPECT_EQ(ReflorRender::GetLightCount(), 1);
+}
+
+TEST_F(LightingTest, APointKeepsItsColourUntilALightMoves) {
+  RunLua("light = Light(10, 1, 0, 0, 4, 1)");
+  EXPECT_NEAR(PointColor(10).x, 4, 1e-4);
+  RunLua("light.power = 2");
+  EXPECT_NEAR(PointColor(10).x, 4, 1e-4);
+  EXPECT_NEAR(ReflorRender::GetColor({10, 10}).x, 2, 1e-4);
+  RunLua("light.position = Engine.Vector3(10.001, 0, 10)");
+  EXPECT_NEAR(PointColor(10).x, 2, 1e-4);
+
+  RunLua("light.position = Engine.Vector3(-0.5, 0, 10)");
+  EXPECT_EQ(PointColor(10).x, 0);
+  EXPECT_GT(PointColor(0).x, 0);
+  EXPECT_EQ(Eval("light.cellposition.x"), 0);
+}
+
+TEST_F(LightingTest, ANewPointJoinsTheLightsWhoseSquareCoversIt) {
+  RunLua("light = Light(10, 1, 0, 0, 3.5, 1)");
+  RunFrames(2);
+  RunLua(R"(
+    assert(light:CheckMeshSharp(3, -3) and not light:CheckMeshSharp(4, 0) and light.m_sharp.Count == 49)
+    light.power = 9
+    for x = 13, 14 do TZ.ReflorRender.DelMeshor(x, 10); TZ.ReflorRender.AddMeshor(x, 10) end)");
+  EXPECT_NEAR(PointColor(13).x, 8, 1e-4);
+  EXPECT_EQ(PointColor(14).x, 0);
+}
+
+TEST_F(LightingTest, AnActionRunsInEveryPassUntilItIsDetached) {
+  struct Dimmer : LightAction {
+    void Update(float, float tick) override { light()->set_power(light()->power() - 100 * tick); }
+  };
+  const auto light = Entity::Make<TzLight>(1, 0, 0, 3, 1);
+  const auto action = std::make_shared<Dimmer>();
+  light->AttachAction(action);
+  ReflorRender::Process(0, 0.02f);
+  EXPECT_EQ(light->power(), 1);
+  ReflorRender::Process(0, 0.02f);
+  EXPECT_EQ(light->power(), 0);
+  light->DetachAction();
+  ReflorRender::Process(0, 0.02f);
+  EXPECT_EQ(light->power(), 3);
+  EXPECT_FALSE(action->light());
+}
+
+TEST_F(LightingTest, OnlyWhatIsMadeWhileItIsOnIsLitAndOnlyWhileALightExists) {
+  struct Counter : Reflor {
+    Counter() : Reflor(nullptr, true, true) {}
+    void OnLighting() override { ++passes; }
+    int passes = 0;
+  };
+  const auto lit = Entity::Make<Counter>();
+  ReflorRender::EnbleLight(false);
+  const auto unlit = Entity::Make<Counter>();
+  Entity::Make<TzLight>(1, 0, 0, 3, 1);
+  ReflorRender::EnbleLight(true);
+  ReflorRender::Process(0, 0);
+  EXPECT_EQ(lit->passes, 0);
+
+  Entity::Make<TzLight>(1, 0, 0, 3, 1);
+  ReflorRender::Process(0, 0);
+  EXPECT_TRUE(Near(lit->centerlight(), {3, 0, 0}));
+  lit->Destroy();
+  ReflorRender::Process(0, 0);
+  EXPECT_EQ(lit->passes, 1);
+  EXPECT_EQ(unlit->passes, 0);
+  EXPECT_EQ(ReflorRender::GetReflorCount(), 0);
+}
+
+TEST_F(LightingTest, AnEndlessReachAndAPlaceOffTheGridAreScriptErrors) {
+  for (const char* numbers : {"4, 0", "0, 0", "1001, 1", "0/0, 1"}) {
+    ExpectLuaError(fmt::format("TZ.TzLight(1, 0, 0, {})", numbers), "reach");
+  }
+  EXPECT_EQ(ReflorRender::GetLightCount(), 0);
+  ExpectLuaError("TZ.TzLight(1, 0, 0, -1e30, 1):CreateMeshSharp(1e30)", "reach");
+  ExpectLuaError("TZ.ReflorRender.AddMeshor(100, 0)", "outside");
+  ExpectLuaError("TZ.ReflorRender.DelMeshor(0, -1)", "outside");
+  ExpectLuaError(
+      "TZ.ReflorRender.AddReflorEx(TZ.TzRenderModel(TZ.SimpleAnchor(1, 100, 1, 0, 0)), true)",
+      "outside");
+}
+
+}  // namespace
+}  // namespace tz
