@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <algorithm>
+#include <vector>
 
 #include "base/callback.h"
 
@@ -39,6 +40,13 @@ class RenderAreaAdapt {
   static void Clear();
   // Also drops the callbacks and the waiting steps of every pipeline.
   static void Destroy();
+
+  // The elements of `candidates`, in order and with repetitions, that `known` lacks.
+  template <class T>
+  static std::vector<T> Except(const std::vector<T>& known, std::vector<T> candidates) {
+    std::erase_if(candidates, [&](const T& one) { return std::ranges::count(known, one) > 0; });
+    return candidates;
+  }
 };
 
 }  // namespace tz

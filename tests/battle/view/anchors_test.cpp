@@ -188,6 +188,12 @@ TEST_F(AnchorsTest, ACellShakesThenFallsOrGoesOutAndBack) {
   shake->OnRender(0, 0.1f);
   EXPECT_NEAR(shake->position().y, before - 5, 1e-4);
 
+  const auto jolted = Attached<CellShakeAnchor>(0, 0, 0, MapCellSide::None, 0.25f);
+  jolted->SetSpeed(1);
+  jolted->OnRender(0, 0.5f);
+  for (int i = 0; i < 30; ++i) jolted->OnRender(0, 0.01f);
+  EXPECT_GT(jolted->position().y, 0.78f) << "it swings on after a long frame";
+
   CellRiffAnchor riff(0, 0, 0, MapCellSide::None, 3, 0, 0, 1, 2);
   for (const float x : {0.75f, 1.0f, 1.25f, 1.0f, 0.75f, 0.5f, 0.25f, 0.25f}) {
     EXPECT_TRUE(riff.OnRender(0, 0.125f));

@@ -62,7 +62,7 @@ bool CellShakeAnchor::OnRender(float /*cur_time*/, float tick) {
   travel_ += step;
   if (std::abs(travel_) <= std::abs(y_offset_)) {
     position_.y += step;
-  } else {
+  } else if (travel_ * step > 0) {  // after a long frame, it may need several to get back in range
     direction_ = -direction_;
   }
   return true;

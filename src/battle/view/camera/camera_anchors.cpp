@@ -3,10 +3,15 @@
 #include "battle/view/camera/camera_strategy.h"
 #include "battle/view/view_space.h"
 #include "battle/world/objects/tz_sprite_obj.h"
+#include "core/utils/utils_game_obj.h"
 
 namespace tz {
 
 using engine::Vector3;
+
+Vector3 CameraAnchor::RotateRound(Vector3 position, Vector3 center, Vector3 axis, float degrees) {
+  return UtilsGameObj::RotateRound(position, center, axis, degrees);
+}
 
 Vector3 CameraAnchor::position() {
   return sprite_ ? CameraPlace(sprite_point(), offset_, is_rotate_) : Vector3();

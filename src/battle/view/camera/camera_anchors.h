@@ -20,6 +20,9 @@ class CameraAnchor : public BasicModelAnchor {
   void Zoom(float distance) { offset_ += rotation_ * zoom_direction() * distance; }
   void ZoomPercentage(float fraction) { Zoom(engine::Magnitude(offset_) * fraction); }
 
+  static engine::Vector3 RotateRound(engine::Vector3 position, engine::Vector3 center,
+                                     engine::Vector3 axis, float degrees);
+
   engine::Vector3 position() override;
   engine::Quaternion rotation() override { return rotation_; }
 
