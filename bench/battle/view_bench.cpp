@@ -41,7 +41,7 @@ class Stage {
     RenderAreaAdapt::SetSpriteRenderCallback([](int, int, int) {},
                                              [this](int, int, int, int) { ++cell_reports_; });
 
-    role_ = test::PutSprite(15.5, 15.5);
+    role_ = test::PutSprite(15.75, 15.75);
     Actor::Create(std::make_shared<RoleCenterAnchor>(role_->uid()));
     Entity::Make<TzLight>(1, 1, 1, 4, 1)
         ->AttachFaceAnchor(std::make_shared<FrameCenterAnchor>(role_->uid()));
@@ -55,8 +55,8 @@ class Stage {
   void RunFrame(double radius) {
     if (++frame_ % kFramesPerLogicStep == 0) {
       const double angle = frame_ / 60.0;
-      role_->MoveToPosition({FixedNum::FromFloat(15.5 + radius * std::cos(angle)),
-                             FixedNum::FromFloat(15.5 + radius * std::sin(angle))});
+      role_->MoveToPosition({FixedNum::FromFloat(15.75 + radius * std::cos(angle)),
+                             FixedNum::FromFloat(15.75 + radius * std::sin(angle))});
       BattleSceneAdapt::UpdateAll(frame_ / kFramesPerLogicStep);
     }
     app_.RunFrames();
@@ -115,8 +115,8 @@ void SteadyFrame(benchmark::State& state) {
   for (int i = 0; i < 50; ++i) {
     Actor::Create(std::make_shared<FrameCenterAnchor>(test::PutSprite(5 + i % 20, 12)->uid()));
   }
-  stage.WarmUp(0.3);
-  bench::RunCountingAllocations(state, [&] { stage.RunFrame(0.3); });
+  stage.WarmUp(0.2);
+  bench::RunCountingAllocations(state, [&] { stage.RunFrame(0.2); });
 }
 BENCHMARK(SteadyFrame);
 
