@@ -63,6 +63,7 @@ void LoaderManager::AddToLoad(std::unique_ptr<LoaderVo> request, int priority) {
   if (const Record record = Revisit(request->ab_name())) return LoadEnd(std::move(request), record);
 
   LoaderQueue& queue = GetLoaderQueueByType(request->resource_type);
+  ++queue.waiting[request->ab_name()];
   queue.load_queue.Enqueue(std::move(request), priority);
   if (!std::exchange(queue.is_loading, true)) LoadOneQueue(queue);
 }
@@ -77,6 +78,7 @@ void LoaderManager::LoadOneQueue(LoaderQueue& queue) {
   while (!queue.current && queue.load_queue.Count() > 0) {
     queue.current = queue.load_queue.Dequeue();
     const LoaderVo& request = *queue.current;
+    if (--queue.waiting[request.ab_name()] == 0) queue.waiting.erase(request.ab_name());
     LoadResOnce(request.ab_name(), on_read, request.resource_type, request.is_sync_load);
   }
   queue.is_serving = false;
@@ -105,7 +107,22 @@ void LoaderManager::LoadEnd(std::unique_ptr<LoaderVo> request, const Record& rec
 }
 
 void LoaderManager::ClearTypeLoadQueue(ResType res_type) {
-  GetLoaderQueueByType(res_type).load_queue.Clear();
+  LoaderQueue& queue = GetLoaderQueueByType(res_type);
+  queue.load_queue.Clear();
+  queue.waiting.clear();
+}
+
+std::unordered_set<std::string> LoaderManager::AwaitedDependencies() const {
+  std::unordered_set<std::string> awaited;
+  const auto add_those_of = [&](const std::string& ab_name) {
+    const LoaderConfigManager::Names& names = LoaderConfigManager::GetDepends(ab_name);
+    awaited.insert(names.begin(), names.end());
+  };
+  for (const auto& [kind, queue] : queues_) {
+    if (queue.current) add_those_of(queue.current->ab_name());
+    for (const auto& [ab_name, count] : queue.waiting) add_those_of(ab_name);
+  }
+  return awaited;
 }
 
 std::optional<std::string> LoaderManager::SyncLoadTextAsset(const std::string& ab_name) {

@@ -44,8 +44,8 @@ bool AssetBundleVo::IsTimeOutRelease(float time) const {
 
 void AssetBundleVo::ReleaseSelf(bool is_force) {
   if (ref_count_ > 0 && --ref_count_ > 0) return;
-  if (is_force) return Destroy();
   release_time_ = engine::Time::time();
+  if (is_force) ResPool::Instance().Evict(*this);
 }
 
 void AssetBundleVo::ReleaseSelfAndDepends(bool is_force) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "assets/loading/loader_vo.h"
+#include "assets/loading/loader_config_manager.h"
+#include "assets/loading/loader_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/device/console.h"
 #include "engine/device/device.h"
@@ -59,11 +60,25 @@ void ResPool::Release(std::string_view ab_name, bool is_imediate) {
   if (const auto record = GetPoolRes(ab_name)) record->ReleaseImediate(is_imediate);
 }
 
+void ResPool::Evict(AssetBundleVo& record) {
+  if (LoaderManager::Instance().AwaitedDependencies().contains(record.ab_name())) return;
+  std::vector<std::shared_ptr<AssetBundleVo>> dependents;
+  for (const auto& [name, other] : records_) {
+    if (other->IsAutoRelease() &&
+        std::ranges::count(LoaderConfigManager::GetDepends(name), record.ab_name()) > 0) {
+      dependents.push_back(other);
+    }
+  }
+  record.Destroy();
+  for (const std::shared_ptr<AssetBundleVo>& dependent : dependents) dependent->Destroy();
+}
+
 template <class Test>
 void ResPool::Sweep(Test may_take) {
+  const auto awaited = LoaderManager::Instance().AwaitedDependencies();
   std::vector<std::shared_ptr<AssetVo>> taken;
   for (const auto& [name, handle] : handles_) {
-    if (may_take(*handle)) taken.push_back(handle);
+    if (may_take(*handle) && !awaited.contains(name)) taken.push_back(handle);
   }
   std::ranges::sort(taken, {}, &AssetVo::ab_name);  // spare instances end in an order scripts see
   for (const std::shared_ptr<AssetVo>& handle : taken) handle->Destroy();

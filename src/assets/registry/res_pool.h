@@ -13,7 +13,7 @@ namespace tz {
 class LoaderVo;
 
 // The registries of bundle records and of handles, both by the bundle's file name, and the sweeps
-// that unload bundles without references.
+// that unload bundles without references. What an unfinished request depends on is never unloaded.
 class ResPool : public Single<ResPool> {
  public:
   using Records = base::TextMap<std::shared_ptr<AssetBundleVo>>;
@@ -43,6 +43,10 @@ class ResPool : public Single<ResPool> {
 
   // Gives back one reference, or all, of that record alone.
   void Release(std::string_view ab_name, bool is_imediate);
+
+  // For a forced release: destroys the record now. Unreferenced records that depend on it go too,
+  // since their objects would have lost what they refer to.
+  void Evict(AssetBundleVo& record);
 
   // The timed sweep: Loop runs it whenever its period is over.
   void Loop();
