@@ -35,6 +35,9 @@ class GameUIAgent {
   static void SetEditorMode(bool editor_mode);
   static void SetEditorSetDirty(base::Callback<void(engine::Object& target)> function);
   static void EditorSetDirty(engine::Object& target);
+  static void MarkEdited(engine::Object& target) {
+    if (IsEditorMode()) EditorSetDirty(target);
+  }
 
   // The text on the mask of a shielded tab.
   static std::string& FUNCTION_SHIELD();
