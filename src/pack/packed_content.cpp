@@ -8,9 +8,9 @@
 #include "base/text.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_archive.h"
+#include "engine/assets/md5.h"
 #include "pack/asset_checker.h"
 #include "pack/content_folder.h"
-#include "pack/digest.h"
 
 namespace pack {
 namespace {
@@ -138,7 +138,7 @@ class Packer {
   std::string ListBundles() const {
     std::string lines;
     for (const auto& [name, bytes] : packed_.bundles) {
-      const std::string md5 = Md5(bytes);
+      const std::string md5 = engine::Md5().Add(bytes).FinishAsText();
       lines += fmt::format("{}|{}|{}|{}\n", name, md5.substr(0, 8), md5, bytes.size());
     }
     return lines;

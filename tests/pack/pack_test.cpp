@@ -5,10 +5,11 @@
 #include "base/text.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manifest.h"
+#include "engine/assets/md5.h"
 #include "engine/assets/text_asset.h"
 #include "pack/content_folder.h"
-#include "pack/digest.h"
 #include "pack/output.h"
+#include "support/base/paths.h"
 #include "support/engine/engine_test.h"
 #include "support/pack/content.h"
 
@@ -74,7 +75,7 @@ TEST_F(PackTest, PublishesEachVersionWithATrueBuildManifest) {
   for (const std::string_view line : lines) {
     const auto fields = base::Split(line, "|");
     const std::string bytes = base::ReadFile(out / "android/v1.0.1" / fields.at(0));
-    EXPECT_EQ(fields.at(2), Md5(bytes));
+    EXPECT_EQ(fields.at(2), engine::Md5().Add(bytes).FinishAsText());
     EXPECT_EQ(fields.at(3), std::to_string(bytes.size()));
   }
 }
@@ -126,6 +127,28 @@ TEST_F(PackTest, AFailedWriteLeavesWhatWasThere) {
   EXPECT_THROW(WritePackage(Pack(), out), base::Error);
   EXPECT_EQ(TextIn(out / "assets/version.ab", "version"), "1.0.0");
   EXPECT_EQ(std::distance(fs::directory_iterator(out), {}), 2);
+}
+
+TEST_F(PackTest, TheProgramKnowsTheGamesComponentsAndReportsByItsStatus) {
+  const auto run = [&](const std::string& arguments) {
+    const int status =
+        std::system(fmt::format("cd '{}' && '{}/tz-pack' {} 2>errors", dir().path().string(),
+                                test::BinaryDir().string(), arguments)
+                        .c_str());
+    return WEXITSTATUS(status);
+  };
+  const std::string folder = "'" + content.path() + "'";
+  EXPECT_EQ(run(folder), 2);
+
+  content.Asset("Map.template.json", R"({"components": [{"type": "MapData", "mapId": "7"}]})");
+  EXPECT_EQ(run(folder + " --package out"), 1);
+  EXPECT_EQ(dir().Read("errors"),
+            "tz-pack: Map.template.json: components[0].mapId: expected an integer\n");
+  EXPECT_FALSE(fs::exists(out));
+
+  content.Asset("Map.template.json", R"({"components": [{"type": "MapData", "mapId": 7}]})");
+  EXPECT_EQ(run(folder + " --package out --publish site"), 0);
+  EXPECT_EQ(dir().Read("out/assets/map.ab"), dir().Read("site/android/v1.0.0/map.ab"));
 }
 
 }  // namespace

@@ -38,4 +38,14 @@ class LoaderVo {
   AssetCallback callback_;
 };
 
+// A bundle as a resource server lists it.
+struct RemoteResVo {
+  std::string ab_name;
+  int version = 0;
+  std::string md5;
+  int seq = 0;
+  bool is_remote = false;
+  bool is_finish = false;
+};
+
 }  // namespace tz

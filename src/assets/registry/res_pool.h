@@ -37,6 +37,9 @@ class ResPool : public Single<ResPool> {
   void AddAssetVo(const std::string& ab_name, std::shared_ptr<AssetVo> asset_vo);
   void RemoveAssetVo(const AssetVo& asset_vo);
 
+  // Does nothing: a handle keeps only the instances that are released to it.
+  static void AddSceneObjectToAssetVo(std::string_view, std::string_view, engine::GameObject&) {}
+
   // The handle for a completed request, which exists even when the read failed.
   std::shared_ptr<AssetVo> CreateResItemVo(const LoaderVo& request,
                                            std::shared_ptr<AssetBundleVo> bundle_vo);

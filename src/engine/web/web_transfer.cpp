@@ -16,8 +16,9 @@ constexpr long kMaxRedirects = 10;
 constexpr long kBufferSize = 256 << 10;
 
 // One pass a frame would hold a download to a socket buffer a frame, so a frame goes on reading
-// for this long while bytes keep coming.
-constexpr std::chrono::milliseconds kFrameBudget(10);
+// for this long while bytes keep coming. A download into a file is what the player is waiting for.
+constexpr std::chrono::milliseconds kFrameBudget(3);
+constexpr std::chrono::milliseconds kFrameBudgetForFiles(22);
 
 bool IsSuccess(int status) { return status >= 200 && status < 300; }
 
@@ -28,14 +29,15 @@ struct WebTransfer::Session {
   static Session& Get() { return base::ProcessState<Session>::Get(); }
 
   void Poll() {
-    const auto deadline = std::chrono::steady_clock::now() + kFrameBudget;
+    const auto start = std::chrono::steady_clock::now();
+    budget = kFrameBudget;
     int running = 0;
     int ready = 0;
     do {
       curl_multi_perform(multi.get(), &running);
       ready = 0;
       if (running > 0) curl_multi_poll(multi.get(), nullptr, 0, /*timeout_ms=*/1, &ready);
-    } while (ready > 0 && std::chrono::steady_clock::now() < deadline);
+    } while (ready > 0 && std::chrono::steady_clock::now() - start < budget);
 
     int left = 0;
     while (const CURLMsg* const message = curl_multi_info_read(multi.get(), &left)) {
@@ -45,6 +47,7 @@ struct WebTransfer::Session {
     }
   }
 
+  std::chrono::milliseconds budget = kFrameBudget;  // of the current frame
   std::shared_ptr<CURLM> multi{curl_multi_init(), &curl_multi_cleanup};
   FrameHook hook{FramePhase::kOperations, [this] {
                    if (multi.use_count() > 1) Poll();
@@ -116,6 +119,7 @@ bool WebTransfer::Store(std::string_view bytes) {
   if (std::ssize(bytes) > options_.max_bytes - request_.downloaded_bytes_) {
     return Refuse(Result::kTooLarge, fmt::format("The body is over {} bytes", options_.max_bytes));
   }
+  if (file_) Session::Get().budget = kFrameBudgetForFiles;
   if (file_ && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
     return Refuse(Result::kWriteError, WriteError());
   }

@@ -182,10 +182,16 @@ TEST_F(AssetBundleTest, ManifestListsDependenciesDeepestFirstEvenInACycle) {
   EXPECT_THAT(manifest->GetAllDependencies("unknown"), IsEmpty());
 }
 
-TEST_F(AssetBundleTest, EveryBuiltInResourceIsEmbeddedAsItIs) {
+TEST_F(AssetBundleTest, EveryBuiltInResourceIsEmbeddedAndLoads) {
   for (const EmbeddedFile& file : EmbeddedFiles()) {
     EXPECT_EQ(Resources::Read(file.path),
               base::ReadFile(test::SourceDir() / "resources" / file.path));
+    // The launcher's screens need components that this program does not have.
+    if (file.path.ends_with(".png") || file.path.ends_with(".ogg") || file.path.ends_with(".wav")) {
+      const Handle<Object> asset = Resources::Load(file.path);
+      EXPECT_TRUE(asset) << file.path;
+      EXPECT_EQ(Resources::Load(file.path.substr(0, file.path.rfind('.')), asset->type()), asset);
+    }
   }
   EXPECT_FALSE(Resources::Load("No/Such/Thing"));
 }
