@@ -25,6 +25,7 @@ struct Running {
   Application::Options options;
   std::string streaming_assets_path;
   std::optional<int> exit_status;
+  base::Event<> quitting;
   int target_frame_rate = -1;
   int real_time_holds = 0;
   bool run_in_background = false;
@@ -135,7 +136,12 @@ void Application::RunFrame() {
   ObjectRegistry::Get().FreeDestroyed();
 }
 
-void Application::NotifyQuit() { Scheduler::NotifyQuit(); }
+void Application::NotifyQuit() {
+  Guarded(quitting());
+  Scheduler::NotifyQuit();
+}
+
+base::Event<>& Application::quitting() { return State().quitting; }
 
 void Application::Quit(int exit_status) {
   if (!State().exit_status) State().exit_status = exit_status;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/event.h"
 #include "base/process_state.h"
 #include "engine/app_info.h"
 
@@ -45,6 +46,9 @@ class Application {
   // Ends the run once the current frame is over. The first status given stands.
   static void Quit(int exit_status = 0);
   static std::optional<int> exit_status();
+
+  // Raised after the last frame, before the components hear of the end.
+  static base::Event<>& quitting();
 
   // Start-up cannot go on: writes the reason to the console and quits with status 1.
   static void Fail(std::string_view reason);
