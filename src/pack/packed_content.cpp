@@ -19,7 +19,7 @@ using engine::WriteBundleArchive;
 using Dependencies = std::map<std::string, std::vector<std::string>>;
 
 constexpr std::string_view kScriptEnding = ".lua";
-constexpr char kScriptManifest[] = "luascripts/luascripts.ab";
+constexpr char kScriptManifest[] = "luascripts/luascripts";
 
 std::string BundleOf(std::string_view file) {
   return base::ToLower(engine::AssetFile::WithoutEnding(file)) + ".ab";

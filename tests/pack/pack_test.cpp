@@ -46,14 +46,14 @@ class PackTest : public test::EngineTest {
 
 TEST_F(PackTest, WritesThePackage) {
   WritePackage(Pack(), out);
-  EXPECT_THAT(ListFiles(out),
-              ElementsAre("app.json", "assets/buildinfo.ab", "assets/luascripts/fight.ab",
-                          "assets/luascripts/lua.ab", "assets/luascripts/luascripts.ab",
-                          "assets/resoutput.ab", "assets/syscfg.json", "assets/ui/textures/bg.ab",
-                          "assets/version.ab"));
+  EXPECT_THAT(
+      ListFiles(out),
+      ElementsAre("app.json", "assets/buildinfo.ab", "assets/luascripts/fight.ab",
+                  "assets/luascripts/lua.ab", "assets/luascripts/luascripts", "assets/resoutput.ab",
+                  "assets/syscfg.json", "assets/ui/textures/bg.ab", "assets/version.ab"));
   EXPECT_EQ(TextIn(out / "assets/luascripts/fight.ab", "Fire"), "return 2");
   EXPECT_EQ(TextIn(out / "assets/version.ab", "version"), "1.0.0");
-  EXPECT_THAT(AssetBundle::LoadFromFile(out / "assets/luascripts/luascripts.ab")
+  EXPECT_THAT(AssetBundle::LoadFromFile(out / "assets/luascripts/luascripts")
                   ->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest")
                   ->GetAllAssetBundles(),
               ElementsAre("fight.ab", "lua.ab"));
@@ -95,7 +95,7 @@ TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
   } cases[] = {
       {"scripts/fight/Fire.lua", "", "scripts/Fight/Skills/Fire.lua and scripts/fight/Fire.lua"},
       {"scripts/a.b.lua", "", "scripts/a.b.lua: a dot"},
-      {"scripts/LuaScripts/A.lua", "", "luascripts/luascripts.ab is already made by the packer"},
+      {"readonly/luascripts/luascripts", "", "luascripts/luascripts is already made by the packer"},
       {"bundles/ui/textures/bg.txt", "", "is already made by bundles/UI/Textures/Bg.png"},
       {"bundles/Version.txt", "", "bundles/Version.txt: version.ab is already made"},
       {"bundles/model.fbx", "", "model.fbx: no kind of asset has this ending"},
