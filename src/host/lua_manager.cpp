@@ -1,0 +1,97 @@
+#include "host/lua_manager.h"
+
+#include "assets/loading/asset_loader.h"
+#include "base/error.h"
+#include "core/log/glog.h"
+#include "engine/device/console.h"
+#include "engine/device/device.h"
+#include "engine/device/time.h"
+
+namespace tz {
+
+using engine::Time;
+using script::Value;
+
+std::string ScriptErrorText(const std::exception& error) {
+  return fmt::format("script exception: {} \n {}", error.what(), base::StackTraceOf(error));
+}
+
+void LuaManager::InitLuaEnv() {
+  lua_env_ = std::make_unique<script::Interpreter>();
+  has_game_start_ = false;
+  lua_env_->AddLoader(&CustomLoader);
+}
+
+std::optional<std::string> LuaManager::CustomLoader(const std::string& file_path) {
+  return AssetLoader::LoadLua(file_path);
+}
+
+void LuaManager::Start() {
+  if (!lua_env_) return;
+  LoadScript(gameMainScriptName);
+  SafeDoString("GameMain.Start()");
+  entries_.update = ReadEntry("GameMain.Update", Value::Kind::kFunction);
+  entries_.fixed_update = ReadEntry("GameMain.FixedUpdate", Value::Kind::kFunction);
+  entries_.active_config = ReadEntry("GameMain.ActiveConfig", Value::Kind::kTable);
+  entries_.sdk_callback_event = ReadEntry("GameMain.SdkCallbackEvent", Value::Kind::kFunction);
+  has_game_start_ = true;
+}
+
+Value LuaManager::ReadEntry(std::string_view path, Value::Kind kind) const {
+  Value entry = lua_env_ ? lua_env_->globals().GetPath(path) : nullptr;
+  if (!entry.is_nil() && entry.kind() != kind) base::Throw("{} is a {}", path, entry.TypeName());
+  return entry;
+}
+
+void LuaManager::SafeDoString(std::string_view script_content) {
+  if (!lua_env_) return;
+  try {
+    lua_env_->Run(script_content, "chunk");
+  } catch (const std::exception& error) {
+    const std::string text = ScriptErrorText(error);
+    GLog::Error(text, true);
+    // Only the editor echoes the log, and a game that does not start should say why.
+    if (!engine::Device::Get().is_editor) engine::Console::Error(text);
+  }
+}
+
+void LuaManager::LoadScript(std::string_view script_name) {
+  SafeDoString(fmt::format("require('{0}')", script_name));
+}
+
+void LuaManager::ReloadScript(std::string_view script_name) {
+  SafeDoString(fmt::format("package.loaded['{0}'] = nil", script_name));
+  LoadScript(script_name);
+}
+
+// Scripts that were never started have nothing to destroy.
+void LuaManager::Quit() {
+  if (has_game_start_) SafeDoString("GameMain.Destroy()");
+}
+
+void LuaManager::Update() { entries_.update.Call(Time::delta_time(), Time::unscaled_delta_time()); }
+
+void LuaManager::FixedUpdate() {
+  entries_.fixed_update.Call(Time::fixed_time(), Time::fixed_delta_time());
+}
+
+void LuaManager::OnSdkCallbackEvent(const std::string& args) {
+  entries_.sdk_callback_event.Call(args);
+}
+
+void LuaManager::Dispose() {
+  entries_ = {};
+  lua_env_.reset();
+}
+
+void LuaManager::ReStart() {
+  Dispose();
+  InitLuaEnv();
+}
+
+Value LuaManager::GetFunction(std::string_view name) const {
+  const Value function = lua_env_ ? lua_env_->globals().Get(name) : nullptr;
+  return function.is_function() ? function : nullptr;
+}
+
+}  // namespace tz

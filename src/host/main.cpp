@@ -1,0 +1,124 @@
+#include "host/main.h"
+
+#include <fmt/core.h>
+
+#include "assets/loading/asset_loader.h"
+#include "assets/sound/audio_manager.h"
+#include "base/text.h"
+#include "battle/models/lighting/reflor_render.h"
+#include "battle/models/sequences/active_manager.h"
+#include "battle/view/camera/camera_manager.h"
+#include "battle/view/entity_render.h"
+#include "core/config/system_config.h"
+#include "core/frame/main_driver.h"
+#include "core/frame/tz_timer.h"
+#include "core/frame/utils_pipline.h"
+#include "core/io/file_utils.h"
+#include "core/log/glog.h"
+#include "engine/application.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/asset_bundle_manifest.h"
+#include "engine/device/time.h"
+#include "engine/object/type_builder.h"
+#include "host/game_utils.h"
+#include "host/lua_manager.h"
+#include "host/platform/sdk_callback.h"
+#include "net/game_net_work.h"
+#include "ui/core/interface_root.h"
+#include "ui/core/ui_root.h"
+
+namespace tz {
+namespace {
+
+using engine::AssetBundleManifest;
+using engine::Time;
+
+constexpr int kKeptLogFiles = 3;
+
+// The loader's names of the bundles that the script manifest lists; nothing without that manifest.
+std::optional<std::vector<std::string>> ListScriptBundles(const std::string& manifest_path) {
+  const auto bundle = engine::AssetBundle::LoadFromFile(manifest_path);
+  if (!bundle) return std::nullopt;
+  std::optional<std::vector<std::string>> names;
+  if (const auto manifest =
+          bundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kObjectName)) {
+    names.emplace();
+    for (const std::string& file : manifest->GetAllAssetBundles()) {
+      names->push_back(fmt::format("luascripts.{0}", base::ReplaceAll(file, ".ab", "")));
+    }
+  }
+  bundle->Unload(true);
+  return names;
+}
+
+}  // namespace
+
+ENGINE_TYPE(Main, "Vek.TZ.Main") {}
+
+void Main::Start() {
+  GLog::Info("=====>> Main Start <<=====");
+  StartGame();
+}
+
+void Main::StartGame() {
+  InterfaceRoot::object()->AddComponent<UIRoot>();
+  LuaManager::Instance().Init();
+
+  const bool from_bundles = SystemConfig::IsResFromAB();
+  AssetLoader::Init(this, from_bundles,
+                    from_bundles ? SystemConfig::OutsideResPath() : "Assets/_Assets/",
+                    &StartPreLoad);
+
+  FileUtils::Delete(SystemConfig::DownPath(), std::nullopt, true);
+  FileUtils::CreateDirectory(SystemConfig::DownPath());
+}
+
+void Main::StartPreLoad() {
+  if (!SystemConfig::IsLuaFromAb()) return GameModuleInit();
+
+  const std::string path = SystemConfig::GetLoaclResUrl("luascripts/luascripts");
+  const std::optional<std::vector<std::string>> bundles = ListScriptBundles(path);
+  if (!bundles) return engine::Application::Fail("cannot load the script manifest " + path);
+
+  // The bundles stay in the loader's registry, where `require` finds them.
+  AssetLoader::LoadResource(*bundles, ResType::BATCH, [](const auto&) { GameModuleInit(); });
+}
+
+void Main::GameModuleInit() {
+  LuaManager::Instance().OnInit();
+  LuaManager::Instance().Start();
+  ActiveManager::Instance().Init(LuaManager::Instance().LuaActiveConfig());
+  SdkCallback::InitCallback();
+  GameUtils::InitUIComponent();
+  GameUIAgent::InitLoadProxy(&AssetLoader::UILoaderUITexture, &AssetLoader::UILoaderTemplate);
+}
+
+void Main::FixedUpdate() {
+  LuaManager::Instance().FixedUpdate();
+  ReflorRender::Process(Time::fixed_time(), Time::fixed_delta_time());
+}
+
+void Main::Update() {
+  const float time = Time::time();
+  const float tick = Time::smooth_delta_time();
+  AudioManager::Instance().Render(time, tick);
+  CameraManager::Instance().Render(time, tick);
+  EntityRender::Render(time, tick);
+  GameNetWork::Instance().Update();
+  LuaManager::Instance().Update();
+  UtilsPipline::Instance().Update(time, tick);
+  MainDriver::Instance().Update();
+  TzTimer::Instance().Update(time, tick);
+}
+
+void Main::LateUpdate() { EntityRender::LateRender(); }
+
+void Main::OnApplicationQuit() {
+  LuaManager::Instance().Quit();
+  GLog::ReleaseLog();
+  GLog::ClearLogFile(kKeptLogFiles);
+}
+
+void Main::OnDestroy() { GameNetWork::Instance().Close(); }
+
+}  // namespace tz
