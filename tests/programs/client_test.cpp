@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "base/files.h"
+#include "support/base/paths.h"
+#include "support/pack/content.h"
+#include "support/pack/packed_game.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+Content& Game(Content&& content, std::string_view game_main) {
+  return content.ReadOnly("syscfg.json", R"({"AppUpdate": false})")
+      .Script("Common/Main.lua", "print('common')")
+      .Script("GameMain.lua", game_main);
+}
+
+TEST(ClientTest, RunsScriptsFromBundlesThroughAnErrorToAnOrderlyQuit) {
+  const PackedGame game(Game(Content(), R"(
+    local frame, stepped = 0, false
+    GameMain = {}
+    function GameMain.Start()
+      print("start", require("Fight.Skill").name, require("md5").sumhexa("abc"))
+    end
+    function GameMain.FixedUpdate(time, step) stepped = time > 0 and step > 0 end
+    function GameMain.Update(frameTime, unscaledFrameTime)
+      frame = frame + 1
+      print("frame " .. frame, frameTime == Engine.Time.deltaTime and unscaledFrameTime > 0)
+      if frame == 2 then require("Fight.Skill").Cast() end
+      if frame == 3 then Engine.Application.Quit(7) end
+    end
+    function GameMain.Destroy() print("destroy", stepped) end)")
+                            .Script("Fight/Skill.lua", R"(
+    return {name = "fireball", Cast = function() error("no mana") end})")
+                            .path());
+
+  const Process::Result run = game.Run();
+  EXPECT_EQ(run.status, 7);
+  EXPECT_EQ(run.out,
+            "common\nstart\tfireball\t900150983cd24fb0d6963f7d28e17f72\n"
+            "frame 1\ttrue\nframe 2\ttrue\nframe 3\ttrue\ndestroy\ttrue\n");
+  EXPECT_THAT(run.err, HasSubstr("Fight.Skill:2: no mana"));
+  EXPECT_THAT(run.err, testing::ContainsRegex("stack traceback:.*GameMain:11:"));
+  EXPECT_THAT(game.Log(), HasSubstr("=====>> Main Start <<====="));
+}
+
+TEST(ClientTest, ASignalQuitsInOrder) {
+  const PackedGame game(Game(Content(), R"(
+    GameMain = {Start = function() print("up") end, Destroy = function() print("down") end})")
+                            .path());
+  for (const int signal : {SIGINT, SIGTERM}) {
+    Process client(game.Command({"--headless", "--fast"}));
+    ASSERT_TRUE(client.WaitForOutput("up")) << client.err();
+    client.Signal(signal);
+    const Process::Result run = client.Wait();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out, HasSubstr("down"));
+  }
+}
+
+TEST(ClientTest, SaysWhyItCannotStart) {
+  const PackedGame game(Game(Content(), "GameMain = {}").path());
+  const auto expect_failure = [&](std::string_view reason) {
+    const Process::Result run = game.Run({"--frames", "5000"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr(reason));
+    EXPECT_THAT(run.err, Not(HasSubstr("script exception")));
+  };
+  EXPECT_EQ(game.Run({"--frames", "-1"}).status, 2);
+  EXPECT_EQ(game.Run({"--unknown"}).status, 2);
+
+  ASSERT_TRUE(std::filesystem::remove(game.package() / "assets/luascripts/luascripts"));
+  expect_failure("script manifest");
+  base::WriteFile(game.package() / "assets/syscfg.json", "{");
+  expect_failure("syscfg.json");
+  std::filesystem::remove(game.package() / "app.json");
+  expect_failure("app.json");
+}
+
+TEST(ClientTest, TheSampleRunsCleanlyInTheDefaultDataFolder) {
+  const PackedGame game(SourceDir() / "sample");
+  const TempDir home;
+  const Process::Result run = Process({BinaryDir() / "tz-client", "--package", game.package() / "",
+                                       "--headless", "--fast", "--frames", "2000"},
+                                      {"XDG_DATA_HOME=" + home.path().string()})
+                                  .Wait();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(run.out, HasSubstr("has started"));
+  EXPECT_TRUE(std::filesystem::exists(home / "com.example.sample/logs"));
+}
+
+}  // namespace
+}  // namespace test
