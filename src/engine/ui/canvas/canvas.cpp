@@ -138,6 +138,14 @@ void Canvas::Cover(Vector2 pixels) {
   const Handle<Transform> parent = own.parent();
   own.set_local_scale(Vector3(pixel * scale_factor_) /
                       (parent ? parent->lossy_scale() : Vector3(1)));
+  if (!is_overlay() && world_camera_->transform().IsChildOf(own)) {
+    // Following a camera that it carries along would never end, so the camera steps back instead.
+    Transform& camera = world_camera_->transform();
+    if (&camera == &own) return;
+    camera.set_rotation(own.rotation());
+    camera.set_position(own.position() - own.forward() * plane_distance_);
+    return;
+  }
   own.set_rotation(rotation);
   own.set_position(center);
 }
