@@ -20,6 +20,8 @@
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/device/time.h"
 #include "engine/object/type_builder.h"
+#include "host/debug/gui_debug.h"
+#include "host/debug/mono_net_ping.h"
 #include "host/game_utils.h"
 #include "host/lua_manager.h"
 #include "host/platform/sdk_callback.h"
@@ -62,6 +64,10 @@ void Main::Start() {
 
 void Main::StartGame() {
   InterfaceRoot::object()->AddComponent<UIRoot>();
+  if (SystemConfig::CurAppType() != AppType::Release || SystemConfig::CurAppWeb() != AppWeb::Wlan) {
+    game_object().AddComponent<MonoNetPing>();
+    game_object().AddComponent<GUIDebug>();
+  }
   LuaManager::Instance().Init();
 
   const bool from_bundles = SystemConfig::IsResFromAB();

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "base/error.h"
+#include "engine/ui/text/text.h"
+#include "host/debug/lua_debug_tool.h"
+#include "support/host/running_game.h"
+#include "support/pack/content.h"
+#include "support/script/script_test.h"
+
+namespace tz {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class DebugTest : public test::ScriptTest {
+ protected:
+  void Start(std::string_view settings) {
+    test::Content()
+        .ReadOnly("syscfg.json", settings)
+        .Script("Common/Main.lua", "")
+        .Script("GameMain.lua", "GameMain = {Start = function() end}")
+        .Install();
+    test::StartGame(*this);
+  }
+
+  // "text@y" of each label on the screen.
+  std::vector<std::string> Labels() {
+    RunFrames();
+    std::vector<std::string> labels;
+    for (const auto& text : engine::FindObjectsOfType<engine::Text>()) {
+      if (!text->enabled()) continue;
+      labels.push_back(fmt::format("{}@{}", text->text(), 750 - text->transform().position().y));
+    }
+    return labels;
+  }
+};
+
+TEST_F(DebugTest, OverlaysShowTheFrameRateAndTheScriptsLines) {
+  Start(R"({"AppType": 2, "AppWeb": 1})");
+  EXPECT_THAT(Labels(), ElementsAre("fps:0@0", "ping:0.000@0"));
+
+  RunLua("GUIDebug.Instance:Print('<b>last', 9)");
+  ExpectLuaError("GUIDebug.Instance:Print('beyond', 10)", "line 10");
+  RunSeconds(2);
+  EXPECT_THAT(Labels(),
+              ElementsAre(testing::MatchesRegex("ping:0.000  fps:(60|59.9).*  rc:0  reflor:0@0"),
+                          "<b>last@360"));
+
+  RunLua("GUIDebug.Instance:Print(nil, 9)");
+  EXPECT_EQ(Labels().size(), 1u);
+}
+
+TEST_F(DebugTest, APublicReleaseHasNoOverlays) {
+  Start(R"({"AppType": 2, "AppWeb": 2})");
+  EXPECT_THAT(Labels(), testing::IsEmpty());
+  EXPECT_EQ(Eval("GUIDebug.Instance"), nullptr);
+}
+
+TEST_F(DebugTest, ListsElementsAndMembers) {
+  const auto info = [&](const char* expression) {
+    return LuaDebugTool::getUserDataInfo(Eval(expression));
+  };
+  RunLua("object = Engine.GameObject('a')");
+  EXPECT_THAT(info("object:GetComponents('Component')"),
+              ElementsAre(LuaValueInfo{"[0]", "Engine.Transform", "a (Engine.Transform)", true}));
+  EXPECT_THAT(info("object"), Contains(LuaValueInfo{"layer", "integer", "0", false}));
+  EXPECT_THAT(info("object.transform"), Contains(LuaValueInfo{"parent", " ", "Null", false}));
+  EXPECT_THAT(info("Vek.TZ.MapCell(1, 2, 3)"),
+              Contains(LuaValueInfo{"header", "MapCellSide", "0", false}));
+}
+
+}  // namespace
+}  // namespace tz
