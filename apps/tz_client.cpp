@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/error.h"
+#include "desktop/desktop.h"
 #include "engine/application.h"
 #include "launcher/shell.h"
 
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 struct Arguments {
   std::string package;
   std::string data;
-  bool headless = false;
+  desktop::Desktop::Options desktop;
   bool fast = false;
   std::optional<int64_t> frames;
 };
@@ -24,11 +25,17 @@ void Describe(CLI::App& app, Arguments& arguments) {
       ->required();
   app.add_option("--data", arguments.data, "The writable data folder (default: in XDG_DATA_HOME)")
       ->type_name("DIR");
-  app.add_flag("--headless", arguments.headless, "Open no window and no sound device");
+  app.add_flag("--headless", arguments.desktop.headless, "Open no window and no sound device");
   app.add_flag("--fast", arguments.fast, "Run quickly and repeatably, on simulated clocks");
   app.add_option("--frames", arguments.frames, "Quit after this many frames")
       ->type_name("N")
       ->check(CLI::Range(int64_t{0}, INT64_MAX).description(""));
+  app.add_option("--tap", arguments.desktop.taps,
+                 "Press the interface object of this name whenever it shows")
+      ->type_name("NAME")
+      ->allow_extra_args(false);
+  app.add_option("--screenshot", arguments.desktop.screenshot, "Save the last frame as a PNG")
+      ->type_name("FILE");
 }
 
 fs::path DataHome() {
@@ -53,6 +60,7 @@ int Run(const Arguments& arguments) {
   options.fast = arguments.fast;
 
   engine::Application application(std::move(options));
+  const desktop::Desktop desktop(arguments.desktop);
   tz::LoadFirstScene();
   return application.Run(arguments.frames);
 }

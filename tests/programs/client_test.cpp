@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "base/files.h"
+#include "engine/render/texture.h"
 #include "support/base/paths.h"
 #include "support/pack/content.h"
 #include "support/pack/packed_game.h"
@@ -46,6 +47,33 @@ TEST(ClientTest, RunsScriptsFromBundlesThroughAnErrorToAnOrderlyQuit) {
   EXPECT_THAT(run.err, HasSubstr("Fight.Skill:2: no mana"));
   EXPECT_THAT(run.err, testing::ContainsRegex("stack traceback:.*GameMain:11:"));
   EXPECT_THAT(game.Log(), HasSubstr("=====>> Main Start <<====="));
+}
+
+TEST(ClientTest, TapsAButtonAndSavesTheLastFrame) {
+  const PackedGame game(Game(Content(), R"(
+    GameMain = {}
+    function GameMain.Start()
+      local object = Engine.GameObject("Paint")
+      object.transform:SetParent(Engine.GameObject.Find("UIRoot").transform, false)
+      local image = object:AddComponent("Image")
+      object:AddComponent("CButton"):AddClick(function()
+        image.color = Engine.Color(1, 0, 0)
+        Engine.Application.Quit(0)
+      end)
+      function GameMain.Destroy() image.enabled = false end
+    end)")
+                            .path());
+  const TempDir pictures;
+  const Process::Result run = game.Run({"--frames", "5000", "--tap", "Other", "--tap", "Paint",
+                                        "--screenshot", pictures / "last.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  const engine::Picture picture = engine::Picture::Decode(pictures.Read("last.png"));
+  const uint8_t* const middle =
+      &picture.rgba[4 * (picture.height / 2 * picture.width + picture.width / 2)];
+  EXPECT_GT(middle[0], 150);
+  EXPECT_EQ(middle[1], 0);
+  EXPECT_EQ(game.Run({"--frames", "1", "--screenshot", pictures / "no/such.png"}).status, 1);
 }
 
 TEST(ClientTest, ASignalQuitsInOrder) {
