@@ -26,6 +26,8 @@ struct Parameter {
 };
 
 struct Overload {
+  static constexpr size_t kMaxParameters = 32;
+
   const Converter* result() const { return callable.signature->result; }
 
   Callable callable;
@@ -36,6 +38,7 @@ struct Overload {
   int required_count = 0;
   int accepted_count = 0;
   bool has_outputs = false;
+  bool is_plain = false;  // takes only numbers, booleans and objects, and answers at most a number
 };
 
 struct Member {

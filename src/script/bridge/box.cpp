@@ -129,7 +129,7 @@ int FinalizeBox(lua_State* lua) {
   Box* const box = Box::At(lua, 1);
   if (!box || !box->object) return 0;
 
-  const std::vector<const Box*>& pinned = State::Of(lua).pinned;
+  const std::vector<Box*>& pinned = State::Of(lua).pinned;
   if (std::ranges::find(pinned, box) != pinned.end()) {
     lua_getmetatable(lua, 1);
     lua_setmetatable(lua, 1);  // asks Lua to finalize it again in a later cycle

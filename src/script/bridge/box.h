@@ -33,6 +33,18 @@ struct Box {
     return payload<engine::Handle<engine::Object>>().get();
   }
 
+  // The object, kept whole until the running C function returns. Null when it is not a `wanted`,
+  // or is destroyed.
+  void* BorrowAs(lua_State* lua, const Class& wanted) {
+    void* const found = address();
+    if (!found) return nullptr;
+    // The memory of an engine object lasts until the frame's end in any case.
+    if (type->kind == Class::Kind::kShared || type->operations.destroy) {
+      State::Of(lua).pinned.push_back(this);
+    }
+    return type == &wanted ? found : type->Upcast(found, wanted);
+  }
+
   const void* mark;
   const Class* type;
   alignas(int64_t) void* object;  // null once finalized, which a script can live to see

@@ -15,11 +15,28 @@ bool IsCopied(const Converter& type, const Registry& registry) {
   return bound && bound->kind == Class::Kind::kValue;
 }
 
+bool IsScalar(const Converter& type) {
+  using enum Converter::Kind;
+  return type.kind == kBool || type.kind == kFloat || (type.kind == kInteger && !type.names);
+}
+
+bool IsPlain(const Overload& overload) {
+  const auto is_plain = [](const Parameter& parameter) {
+    return IsScalar(*parameter.type) || parameter.type->kind == Converter::Kind::kObject;
+  };
+  return overload.callable.thunk && !overload.has_outputs &&
+         std::ranges::all_of(overload.parameters, is_plain) &&
+         (!overload.result() || IsScalar(*overload.result()));
+}
+
 }  // namespace
 
 Overload MakeOverload(const Callable& callable, bool has_self) {
   Overload overload{callable, has_self};
   if (!callable.signature) return overload;
+  if (callable.signature->parameters.size() > Overload::kMaxParameters) {
+    base::Throw("a bound function has more than {} parameters", Overload::kMaxParameters);
+  }
   for (const Signature::Parameter& parameter : callable.signature->parameters) {
     const bool is_self = has_self && overload.parameters.empty();
     const bool handed_back = parameter.mutable_reference && !is_self;
@@ -41,6 +58,7 @@ void CompleteOverload(Overload& overload, const Registry& registry) {
     parameter.may_be_left_out |= parameter.type->kind == Converter::Kind::kOptional;
     if (!parameter.may_be_left_out) overload.required_count = overload.accepted_count;
   }
+  overload.is_plain = IsPlain(overload);
 }
 
 void ClassDraft::Name(const char* full_name, Class::Kind kind, const ClassOperations& operations) {

@@ -19,7 +19,7 @@ namespace script::bridge {
 
 using Kind = Converter::Kind;
 
-// The general case is an object of a bound class; the specialisations below are all the others.
+// The general case is an object of a bound class; the cases below are all the others.
 template <class T>
 struct Conversion {
   static_assert(std::is_class_v<T>, "this type cannot cross to scripts");

@@ -12,7 +12,7 @@ namespace {
 using Kind = Converter::Kind;
 using Passing = Parameter::Passing;
 
-constexpr size_t kMaxParameters = 32;
+constexpr size_t kMaxParameters = Overload::kMaxParameters;
 
 // Room on the C stack for one call's arguments and result, so that a call allocates nothing.
 class Scratch {
@@ -167,8 +167,7 @@ int PushOutputs(lua_State* lua, const Overload& overload, void* const* arguments
   return count;
 }
 
-int Invoke(lua_State* lua, const Member& member, const Overload& overload) {
-  if (overload.parameters.size() > kMaxParameters) base::Throw("has too many parameters");
+[[gnu::noinline]] int InvokeInFull(lua_State* lua, const Member& member, const Overload& overload) {
   Scratch scratch;
   void* arguments[kMaxParameters];
   ReadArguments(lua, member, overload, scratch, arguments);
@@ -186,6 +185,60 @@ int Invoke(lua_State* lua, const Member& member, const Overload& overload) {
     Push(lua, *type, result);
   }
   return (type ? 1 : 0) + (overload.has_outputs ? PushOutputs(lua, overload, arguments) : 0);
+}
+
+union Scalar {
+  bool flag;
+  float number;
+  int64_t integer;
+};
+
+// Null unless the value is just what the parameter takes.
+[[gnu::always_inline]] inline void* ReadPlain(lua_State* lua, int index, const Converter& type,
+                                              Scalar& scalar) {
+  if (type.kind == Kind::kObject) {
+    Box* const box = Box::At(lua, index);
+    const Class* const wanted = type.class_id->bound;
+    return box && wanted ? box->BorrowAs(lua, *wanted) : nullptr;
+  }
+  if (type.kind == Kind::kInteger) {
+    if (!lua_isinteger(lua, index)) return nullptr;
+    const int64_t number = lua_tointeger(lua, index);
+    if (number < type.min || number > type.max) return nullptr;
+    type.set_integer(&scalar, number);
+  } else if (type.kind == Kind::kFloat) {
+    if (lua_type(lua, index) != LUA_TNUMBER) return nullptr;
+    scalar.number = static_cast<float>(lua_tonumber(lua, index));
+  } else {
+    if (!lua_isboolean(lua, index)) return nullptr;
+    scalar.flag = lua_toboolean(lua, index);
+  }
+  return &scalar;
+}
+
+// Most calls pass an object and a few numbers. They take a short way, which leaves all else to the
+// full one: defaults, conversions and every error.
+[[gnu::always_inline]] inline int Invoke(lua_State* lua, const Member& member,
+                                         const Overload& overload) {
+  const int count = overload.accepted_count;
+  if (!overload.is_plain || lua_gettop(lua) != count) return InvokeInFull(lua, member, overload);
+
+  Scalar scalars[kMaxParameters];
+  void* arguments[kMaxParameters];
+  for (int i = 0; i < count; ++i) {
+    arguments[i] = ReadPlain(lua, i + 1, *overload.parameters[i].type, scalars[i]);
+    if (!arguments[i]) return InvokeInFull(lua, member, overload);
+  }
+  Scalar result;
+  overload.callable.thunk(overload.callable.target, arguments, &result);
+  const Converter* const type = overload.result();
+  if (!type) return 0;
+  if (type->kind == Kind::kInteger) {
+    lua_pushinteger(lua, type->get_integer(&result));
+  } else {
+    Push(lua, *type, &result);
+  }
+  return 1;
 }
 
 // Negative when the arguments do not suit the overload.

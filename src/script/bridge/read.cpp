@@ -16,24 +16,22 @@ using Kind = Converter::Kind;
   base::Throw("expected {}, got {}", TypeName(type), DescribeValue(lua, index));
 }
 
-std::optional<int64_t> IntegerAt(lua_State* lua, int index, int64_t min, int64_t max) {
+// A text of digits is no number here, though Lua would convert it.
+inline bool ToInteger(lua_State* lua, int index, int64_t min, int64_t max, int64_t& number) {
   int is_integer = 0;
-  const int64_t number = lua_tointegerx(lua, index, &is_integer);
-  if (!is_integer || number < min || number > max || lua_type(lua, index) != LUA_TNUMBER) {
-    return std::nullopt;
-  }
-  return number;
+  number = lua_tointegerx(lua, index, &is_integer);
+  return is_integer && number >= min && number <= max && lua_type(lua, index) == LUA_TNUMBER;
 }
 
-std::optional<int64_t> IntegerAt(lua_State* lua, int index, const Converter& type) {
-  const std::optional<int64_t> number = IntegerAt(lua, index, type.min, type.max);
-  if (number && type.names && type.names(type).NameOf(*number).empty()) return std::nullopt;
-  return number;
+inline bool ToInteger(lua_State* lua, int index, const Converter& type, int64_t& number) {
+  return ToInteger(lua, index, type.min, type.max, number) &&
+         (!type.names || !type.names(type).NameOf(number).empty());
 }
 
-// For a value type that integers stand for.
-std::optional<int64_t> StandInAt(lua_State* lua, int index, const Class& type) {
-  return type.operations.from_integer ? IntegerAt(lua, index, INT32_MIN, INT32_MAX) : std::nullopt;
+// Whether the value is an integer that stands for a value of this type.
+bool IsStandIn(lua_State* lua, int index, const Class& type) {
+  int64_t number = 0;
+  return type.operations.from_integer && ToInteger(lua, index, INT32_MIN, INT32_MAX, number);
 }
 
 const engine::Type* EngineTypeAt(lua_State* lua, int index) {
@@ -50,7 +48,7 @@ Fit FitOfObject(lua_State* lua, int index, const Converter& type) {
   if (const Box* const box = Box::At(lua, index)) {
     return box->type->IsA(*wanted) ? kExactFit : kNoFit;
   }
-  return type.kind == Kind::kObject && StandInAt(lua, index, *wanted) ? kLooseFit : kNoFit;
+  return type.kind == Kind::kObject && IsStandIn(lua, index, *wanted) ? kLooseFit : kNoFit;
 }
 
 Fit FitOfList(lua_State* lua, int index, const Converter& type) {
@@ -69,8 +67,8 @@ Fit FitOfList(lua_State* lua, int index, const Converter& type) {
 void ReadCopy(lua_State* lua, int index, const Converter& type, void* value) {
   const Class& wanted = RequireClass(*type.class_id);
   if (wanted.kind != Class::Kind::kValue) base::Throw("a {} cannot be copied", wanted.name);
-  if (const std::optional<int64_t> number = StandInAt(lua, index, wanted)) {
-    return wanted.operations.from_integer(value, static_cast<int32_t>(*number));
+  if (IsStandIn(lua, index, wanted)) {
+    return wanted.operations.from_integer(value, static_cast<int32_t>(lua_tointeger(lua, index)));
   }
   wanted.operations.assign(ReadObject(lua, index, *type.class_id), value);
 }
@@ -147,7 +145,7 @@ Fit FitOf(lua_State* lua, int index, const Converter& type) {
     case Kind::kBool:
       return exact_if(found == LUA_TBOOLEAN);
     case Kind::kInteger:
-      if (!IntegerAt(lua, index, type)) return kNoFit;
+      if (int64_t number = 0; !ToInteger(lua, index, type, number)) return kNoFit;
       return lua_isinteger(lua, index) ? kExactFit : kLooseFit;
     case Kind::kFloat:
     case Kind::kDouble:
@@ -184,7 +182,8 @@ void Read(lua_State* lua, int index, const Converter& type, void* value) {
       *static_cast<bool*>(value) = lua_toboolean(lua, index);
       return;
     case Kind::kInteger:
-      if (const auto number = IntegerAt(lua, index, type)) return type.set_integer(value, *number);
+      if (int64_t number = 0; ToInteger(lua, index, type, number))
+        return type.set_integer(value, number);
       if (type.names || !lua_isinteger(lua, index)) ThrowMismatch(lua, index, type);
       base::Throw("{} is not from {} to {}", DescribeValue(lua, index), type.min, type.max);
     case Kind::kFloat:
@@ -240,16 +239,8 @@ void* ReadObject(lua_State* lua, int index, const ClassId& id) {
 
   const Class& wanted = RequireClass(id);
   if (Box* const box = Box::At(lua, index)) {
-    void* address = box->address();
-    if (!address) base::Throw("the {} has been destroyed", box->type->name);
-    if (box->type != &wanted) address = box->type->Upcast(address, wanted);
-    if (address) {
-      // The memory of an engine object lasts until the frame's end in any case.
-      if (box->type->kind == Class::Kind::kShared || box->type->operations.destroy) {
-        State::Of(lua).pinned.push_back(box);
-      }
-      return address;
-    }
+    if (void* const address = box->BorrowAs(lua, wanted)) return address;
+    if (!box->address()) base::Throw("the {} has been destroyed", box->type->name);
   }
   base::Throw("expected {}, got {}", wanted.name, DescribeValue(lua, index));
 }

@@ -46,7 +46,7 @@ class State : public std::enable_shared_from_this<State> {
   bool closing = false;  // the last finalizers are running
 
   // The objects that running calls were given; the collector must leave them whole.
-  std::vector<const Box*> pinned;
+  std::vector<Box*> pinned;
 
   std::vector<Interpreter::ModuleLoader> loaders;
 
