@@ -6,7 +6,9 @@ namespace {
 
 void IdleFrame(benchmark::State& state) {
   test::TestApp app;
+  // A public release build, which has no overlays: their changing text is not idleness.
   test::Content()
+      .ReadOnly("syscfg.json", R"({"AppType": 2, "AppWeb": 2})")
       .Script("Common/Main.lua", "")
       .Script("GameMain.lua", R"(
         local function nothing() end
