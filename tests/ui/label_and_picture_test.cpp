@@ -225,6 +225,20 @@ TEST_F(RenderTextureTest, ShowsAndTurnsTheModelAndReusesItsCamera) {
   EXPECT_EQ(Find<CRenderTexture>("view").texture(), camera->target_texture());
 }
 
+TEST_F(RenderTextureTest, KeepsTheInterfacesOwnEffectsOutOfThePicture) {
+  engine::GameObject& model = engine::GameObject::Create("Pre_512001");
+  Open({Node("view", kArea, R"({"type": "CRenderTexture"})")});
+  for (const int model_layer : {0, 5}) {
+    Find("view").SetActive(false);
+    Find("view").set_layer(5);
+    model.set_layer(model_layer);
+    Find("view").SetActive(true);
+    const auto camera = model.transform().parent()->GetComponent<engine::Camera>();
+    EXPECT_TRUE(camera->SeesLayer(model_layer));
+    EXPECT_EQ(camera->SeesLayer(5), model_layer == 5);
+  }
+}
+
 TEST_F(RenderTextureTest, WarnsWithoutItsModel) {
   Open({Node("view", kArea, R"({"type": "CRenderTexture"})")});
   driver.Drag({150, 150}, {250, 150});

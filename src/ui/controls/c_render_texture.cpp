@@ -69,6 +69,9 @@ void CRenderTexture::PlaceTarget() {
     engine::Console::Warning(fmt::format("\"{}\" finds no \"{}\" to show", name(), kModelName));
     return;
   }
+  // The camera stands where the interface is, and would take that one's effects into the picture.
+  const int own_layer = game_object().layer();
+  camera_->set_culling_mask(target_->layer() == own_layer ? -1 : ~(1 << own_layer));
   target_->transform().SetParent(camera_->transform());
   target_->transform().set_local_position({0, -1, 0});
   target_->transform().set_local_scale({1, 1, 1});
