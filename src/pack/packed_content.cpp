@@ -9,6 +9,7 @@
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/md5.h"
+#include "engine/assets/resource_version.h"
 #include "pack/asset_checker.h"
 #include "pack/content_folder.h"
 
@@ -30,13 +31,6 @@ std::string ManifestBundle(std::string_view folder, const Dependencies& dependen
   using Manifest = engine::AssetBundleManifest;
   const std::string file = fmt::format("{}{}{}", folder, Manifest::kObjectName, Manifest::kEnding);
   return WriteBundleArchive({{file, nlohmann::json(dependencies).dump(1)}});
-}
-
-// The client compares versions as one integer, or as a.b.c.
-bool IsResourceVersion(std::string_view version) {
-  const std::vector<std::string_view> parts = base::Split(version, ".");
-  return parts.size() != 2 && version.find_first_not_of("0123456789.") == std::string_view::npos &&
-         std::ranges::all_of(parts, [](auto part) { return base::Parse<int>(part).has_value(); });
 }
 
 class Packer {
@@ -66,7 +60,7 @@ class Packer {
     const std::string path = folder_ + "/app.json";
     packed_.app_json = base::ReadFile(path);
     packed_.info = engine::AppInfo::Load(path);
-    if (!IsResourceVersion(packed_.info.resource_version)) {
+    if (!engine::ResourceVersionNumber(packed_.info.resource_version)) {
       base::Throw("{}: resourceVersion: expected an integer, or three as in 1.2.3", path);
     }
   }

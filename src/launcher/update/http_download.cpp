@@ -1,0 +1,112 @@
+#include "launcher/update/http_download.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "core/log/glog.h"
+#include "engine/assets/md5.h"
+#include "engine/web/web_request.h"
+#include "launcher/screens/update_confirm_view.h"
+#include "launcher/update/stall_watch.h"
+
+namespace tz {
+
+namespace fs = std::filesystem;
+using engine::WebRequest;
+
+void HttpDownload::AddDownloadQueue(DownloadTask task) {
+  queue_.push_back(std::make_shared<DownloadTask>(std::move(task)));
+}
+
+std::shared_ptr<DownloadTask> HttpDownload::DelDownloadTask() {
+  if (queue_.empty()) return nullptr;
+  std::shared_ptr<DownloadTask> head = std::move(queue_.front());
+  queue_.pop_front();
+  return head;
+}
+
+void HttpDownload::StartDownloadTask(base::Action on_success, base::Action on_failure) {
+  if (!host_) return;
+  on_success_ = std::move(on_success);
+  on_failure_ = std::move(on_failure);
+  started_ = true;
+  EnsureRunning();
+}
+
+void HttpDownload::RestartDownloadTask() {
+  if (paused_ && host_) EnsureRunning();
+}
+
+void HttpDownload::EnsureRunning() {
+  paused_ = false;
+  if (!running_.expired()) return;
+  auto token = std::make_shared<bool>();
+  running_ = token;
+  host_->StartRoutine(Run(std::move(token)));
+}
+
+void HttpDownload::AskToReconnect(std::string message) {
+  PauseDownloadTask();
+  UpdateConfirmView::ConfirmOrQuit(std::move(message), "重连",
+                                   [] { Instance().RestartDownloadTask(); });
+}
+
+engine::Routine HttpDownload::Run(std::shared_ptr<void> token) {
+  while (!queue_.empty() && !paused_ && queue_.front()->IsCheckTryTimesOk()) {
+    queue_.front()->ReduceTryTimes();
+    co_await BreakPointDownload(queue_.front());
+  }
+  token.reset();  // the callbacks may start another run
+
+  if (queue_.empty()) {
+    on_success_();
+  } else if (!paused_) {
+    queue_.front()->ResetTryTimes();
+    on_failure_();
+  }
+}
+
+engine::Routine HttpDownload::BreakPointDownload(std::shared_ptr<DownloadTask> task) {
+  std::error_code ignored;  // the request reports a file that it cannot write
+  fs::create_directories(fs::path(task->FilePath).parent_path(), ignored);
+
+  // Digesting the pieces as they come spares reading the file again.
+  engine::Md5 digest;
+  WebRequest::Options options{.file = task->FilePath, .max_bytes = task->max_bytes};
+  if (task->ChecksMd5())
+    options.on_bytes = [&digest](std::string_view bytes) { digest.Add(bytes); };
+  const std::shared_ptr<WebRequest> request = WebRequest::Get(task->Url, std::move(options));
+
+  for (StallWatch watch; !request->is_done();) {
+    if (watch.IsStalled(request->downloaded_bytes()))
+      co_return AskToReconnect("信号太弱,请检查网络!");
+    task->Progress(static_cast<float>(request->downloaded_bytes()), task->Name, task->Url);
+    co_await engine::NextFrame();
+  }
+
+  if (request->failed() && request->result() != WebRequest::Result::kTooLarge) {
+    GLog::Error(fmt::format("{}:{}", request->error(), task->Url), true);
+    co_return AskToReconnect("信号中断,请检查网络!!");
+  }
+  DownloadComplete(
+      task, !request->failed() && (!task->ChecksMd5() || digest.FinishAsText() == task->Md5));
+}
+
+void HttpDownload::DownloadComplete(const std::shared_ptr<DownloadTask>& task, bool passed) {
+  if (passed) {
+    if (!queue_.empty() && queue_.front() == task) queue_.pop_front();
+    try {
+      return task->CompleteFunc(*task);
+    } catch (const std::exception& error) {
+      GLog::Error(fmt::format("{}:{}", error.what(), task->Url), true);
+      queue_.push_front(task);
+    }
+  }
+  std::error_code ignored;
+  if (fs::remove(task->FilePath, ignored) && !passed)
+    GLog::Info("下载文件校验失败md5 fail：" + task->FilePath);
+  GLog::Info("下载失败:" + task->Url);
+}
+
+}  // namespace tz
