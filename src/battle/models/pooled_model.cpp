@@ -39,7 +39,7 @@ void PooledModel::set_on_loaded(base::Action on_loaded) {
 void PooledModel::NotifyLoaded() { std::exchange(on_loaded_, nullptr)(); }
 
 void PooledModel::ParentUnder(engine::GameObject& root) {
-  game_item_->transform().SetParent(root.transform());
+  if (game_item_) game_item_->transform().SetParent(root.transform());
 }
 
 void PooledModel::ApplyPose() {
@@ -70,6 +70,27 @@ void PooledModel::HideModel() {
 }
 
 bool PooledModel::IsShow() const { return game_item_ && game_item_->active_self(); }
+
+void PooledModel::ModelRotate(float x, float y, float z) {
+  if (game_item_) game_item_->transform().set_euler_angles({x, y, z});
+}
+
+void PooledModel::ModelScale(float scale) {
+  if (game_item_) game_item_->transform().set_local_scale(engine::Vector3(scale));
+}
+
+void PooledModel::ModelPosition(float x, float y, float z) {
+  if (game_item_) game_item_->transform().set_position({x, y, z});
+}
+
+void PooledModel::ModelLocalPosition(float x, float y, float z) {
+  if (game_item_) game_item_->transform().set_local_position({x, y, z});
+}
+
+engine::Transform* PooledModel::first_child() const {
+  if (!game_item_ || game_item_->transform().child_count() == 0) return nullptr;
+  return &game_item_->transform().GetChild(0);
+}
 
 void PooledModel::Destroy() {
   TzRenderModel::Destroy();

@@ -8,7 +8,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace tz {
 
@@ -34,6 +35,12 @@ class PooledModel : public TzRenderModel {
   void HideModel() override;
   bool IsShow() const override;
 
+  // These change the instance alone, when there is one. An anchor overrules them at its next step.
+  void ModelRotate(float x, float y, float z);  // in the world, in degrees
+  void ModelScale(float scale);
+  void ModelPosition(float x, float y, float z);
+  virtual void ModelLocalPosition(float x, float y, float z);
+
   void Destroy() override;
 
  protected:
@@ -54,6 +61,8 @@ class PooledModel : public TzRenderModel {
   // as an optimised model needs.
   void ParentUnder(engine::GameObject& root);
   void ApplyPose();
+
+  engine::Transform* first_child() const;  // of the instance; null when there is none
 
  private:
   void Receive(const engine::Handle<GameItemObject>& item);
