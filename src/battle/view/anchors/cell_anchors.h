@@ -64,9 +64,6 @@ class CellTransformAnchor : public CellAnchor {
   // Starts afresh; an empty `on_end` keeps the earlier one. A glide of no length ends in this call.
   void Translate(engine::Vector3 offset, float speed, base::Action on_end);
 
-  // Whether the end of a glide is still owed to a callback.
-  bool awaited() const { return static_cast<bool>(on_end_); }
-
   bool OnRender(float cur_time, float tick) override;
   void DropCallbacks() override { on_end_ = nullptr; }
 
