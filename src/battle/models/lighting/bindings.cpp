@@ -1,5 +1,5 @@
 #include "battle/models/lighting/game_render_adapt.h"
-#include "battle/models/lighting/light_action.h"
+#include "battle/models/lighting/light_actions.h"
 #include "battle/models/lighting/reflor_render.h"
 #include "script/binding.h"
 
@@ -60,6 +60,11 @@ SCRIPT_BINDINGS(Lighting) {
   bind.Class<LightAction>("Vek.TZ.LightAction")
       .Constructor<>()
       .Property("light", &LightAction::light, &LightAction::set_light);
+
+  bind.Class<BoomLightAction, LightAction>("Vek.TZ.BoomLightAction")
+      .Constructor<float, float, float>();
+  bind.Class<BreathLightAction, LightAction>("Vek.TZ.BreathLightAction")
+      .Constructor<float, float>();
 
   bind.Class<GameRenderAdapt>("Vek.TZ.GameRenderAdapt")
       .Static("SetDefaultLight", &GameRenderAdapt::SetDefaultLight)
