@@ -151,7 +151,7 @@ std::optional<int> Application::exit_status() { return State().exit_status; }
 
 void Application::Fail(std::string_view reason) {
   Console::Error(reason);
-  Quit(1);
+  if (State().exit_status.value_or(0) == 0) State().exit_status = 1;
 }
 
 const AppInfo& Application::info() { return State().options.info; }

@@ -73,7 +73,7 @@ TEST(ClientTest, TapsAButtonAndSavesTheLastFrame) {
       &picture.rgba[4 * (picture.height / 2 * picture.width + picture.width / 2)];
   EXPECT_GT(middle[0], 150);
   EXPECT_EQ(middle[1], 0);
-  EXPECT_EQ(game.Run({"--frames", "1", "--screenshot", pictures / "no/such.png"}).status, 1);
+  EXPECT_EQ(game.Run({"--tap", "Paint", "--screenshot", pictures / "no/such.png"}).status, 1);
 }
 
 TEST(ClientTest, ASignalQuitsInOrder) {

@@ -84,7 +84,7 @@ void SceneDrawer::Collect(const engine::Camera& camera, const View& view) {
   for (engine::Canvas* const canvas : engine::CanvasSystem::Get().drawn_canvases()) {
     if (!canvas->IsDrawnBy(camera)) continue;
     items_.push_back({.batch = {.see_through = true, .canvas = canvas},
-                      .order = canvas->sorting_order(),
+                      .order = {canvas->sorting_layer_id(), canvas->sorting_order()},
                       .distance = distance_to(canvas->root_canvas().transform().position()),
                       .id = place++});
   }
@@ -123,7 +123,7 @@ void SceneDrawer::AddRenderer(const engine::Renderer& renderer, const engine::Ca
                       look.Number("_MainAlpha", 1) < 1 || look.Number("_Alpha", 1) < 1 ||
                       (batch.texture && !assets_.Of(*batch.texture).opaque);
 
-  Item item{batch, renderer.sorting_order(), distance, renderer.id(), instances_.size()};
+  Item item{batch, {0, renderer.sorting_order()}, distance, renderer.id(), instances_.size()};
   instances_.emplace_back(to_world, look);
   items_.push_back(item);
 

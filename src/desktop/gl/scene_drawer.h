@@ -36,7 +36,7 @@ class SceneDrawer {
 
   struct Item {
     Batch batch;
-    int order = 0;
+    std::pair<int, int> order;  // the sorting layer, and the order within it
     float distance = 0;
     int64_t id = 0;
     size_t instance = 0;
