@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "engine/ui/text/text.h"
 #include "host/debug/lua_debug_tool.h"
+#include "host/debug/test_loader.h"
 #include "support/host/running_game.h"
 #include "support/pack/content.h"
 #include "support/script/script_test.h"
@@ -16,8 +17,7 @@ using testing::ElementsAre;
 class DebugTest : public test::ScriptTest {
  protected:
   void Start(std::string_view settings) {
-    test::Content()
-        .ReadOnly("syscfg.json", settings)
+    content.ReadOnly("syscfg.json", settings)
         .Script("Common/Main.lua", "")
         .Script("GameMain.lua", "GameMain = {Start = function() end}")
         .Install();
@@ -34,6 +34,8 @@ class DebugTest : public test::ScriptTest {
     }
     return labels;
   }
+
+  test::Content content;
 };
 
 TEST_F(DebugTest, OverlaysShowTheFrameRateAndTheScriptsLines) {
@@ -55,6 +57,32 @@ TEST_F(DebugTest, APublicReleaseHasNoOverlays) {
   Start(R"({"AppType": 2, "AppWeb": 2})");
   EXPECT_THAT(Labels(), testing::IsEmpty());
   EXPECT_EQ(Eval("GUIDebug.Instance"), nullptr);
+}
+
+TEST_F(DebugTest, TheLoadersSmokeTestShowsWhatArrives) {
+  for (const char* file :
+       {"Actor/Prefabs/Pre_100", "Scenes/Config/MapData/MapData_100",
+        "Scenes/Prefabs/Cells/Cell_thicket01", "Scenes/Prefabs/Cells/Cell_thicket02",
+        "Scenes/Prefabs/Cells/Cell_thicket03"}) {
+    content.Asset(fmt::format("{}.template.json", file), "{}");
+  }
+  content.Asset("Scenes/Source/100.scene.json", R"({"children": [{"name": "Tree"}]})")
+      .Asset(
+          "UI/testPre/Prefabs/RawImage.template.json",
+          R"({"children": [{"name": "Button", "children": [{"name": "Text", "components": [{"type": "Text"}]}]}]})");
+  Start("{}");
+  for (const char* operation :
+       {"LoadUITemplates", "LoadActor", "LoadCommon", "LoadList", "LoadScenes"}) {
+    EXPECT_TRUE(TestLoader::Instance().game_object().SendMessage(operation));
+    RunFrames(8);
+  }
+  std::string shown;
+  for (const engine::Transform* child : engine::GameObject::Find("UIRoot")->transform().children())
+    shown += child->name() + " ";
+  EXPECT_EQ(shown, "hi hi hi 0 1 2 ");
+  EXPECT_EQ(engine::GameObject::Find("hi/Button/Text")->GetComponent<engine::Text>()->text(),
+            "callback1");
+  EXPECT_TRUE(engine::GameObject::Find("Tree"));
 }
 
 TEST_F(DebugTest, ListsElementsAndMembers) {

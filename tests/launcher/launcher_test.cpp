@@ -1,0 +1,379 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "core/config/system_config.h"
+#include "core/log/glog.h"
+#include "engine/assets/bundle_archive.h"
+#include "engine/device/time.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/text/text.h"
+#include "host/lua_manager.h"
+#include "launcher/crash_reporter.h"
+#include "launcher/loaders/assembly_loader.h"
+#include "launcher/loaders/simple_load_ab_res.h"
+#include "launcher/screens/update_confirm_view.h"
+#include "launcher/screens/update_notice_view.h"
+#include "launcher/screens/update_view.h"
+#include "launcher/shell.h"
+#include "launcher/update/http_download.h"
+#include "launcher/update/update_manager.h"
+#include "support/engine/http_server.h"
+#include "support/engine/ui_driver.h"
+#include "support/pack/content.h"
+#include "support/script/script_test.h"
+
+namespace tz {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using engine::NetworkReachability;
+using testing::HasSubstr;
+using Reply = test::HttpServer::Reply;
+
+const std::string kBase = "/static/debug/android/";
+const std::string kVersion = kBase + "version.ab";
+const std::string kManifest = kBase + "v1.0.1/buildinfo.ab";
+const std::string kScripts = kBase + "v1.0.1/luascripts/lua.ab";
+const std::string kDependencies = kBase + "v1.0.1/resoutput.ab";
+
+std::string TextBundle(std::string text) {
+  return engine::WriteBundleArchive({{"text.txt", std::move(text)}});
+}
+
+// Version 1.0.0 is installed, and 1.0.1, with another script, is on the server.
+class LauncherTest : public test::ScriptTest {
+ protected:
+  explicit LauncherTest(bool tls = false) : server(site.path(), tls) {
+    options.info.lan_server = server.Url();
+    Restart();
+    Release("1.0.0").Install();
+    Release("1.0.1").Publish(site / "static/debug");
+  }
+
+  test::Content& Release(const std::string& version) {
+    return content.App(version)
+        .Script("Common/Main.lua", "")
+        .Script("GameMain.lua", "GameMain = {Start = function() end}; function Version() return '" +
+                                    version + "' end");
+  }
+
+  static bool Started() { return LuaManager::Instance().HasGameStart(); }
+  static bool Asking() { return UpdateConfirmView::Instance().IsOpen(); }
+  static std::string Label(std::string_view name) {
+    return GameObject::Find(name)->GetComponent<engine::Text>()->text();
+  }
+
+  // Runs until something happens: "version <n>" when the game starts, or else the question asked.
+  std::string Next() {
+    EXPECT_TRUE(RunUntil([] { return Started() || Asking(); }));
+    RunFrames();
+    if (!Started()) return Label("CLabel_label");
+    return "version " + LuaManager::Instance().GetFunction("Version").Call().As<std::string>();
+  }
+  std::string Launch() {
+    LoadFirstScene();
+    return Next();
+  }
+  void Press(std::string_view button) { test::UiDriver(*this).Click(GameObject::Find(button)); }
+  std::string Confirm() {
+    Press("middle");
+    return Next();
+  }
+
+  // Confirms whatever is asked: on a loaded machine a sound transfer may seem to stall.
+  std::string Finish() {
+    std::string state = Next();
+    for (int tries = 0; tries < 10 && !Started(); ++tries) state = Confirm();
+    return state;
+  }
+
+  void Stall(const std::string& path) {
+    server.Serve(
+        path, {.body = site.Read(path.substr(1)), .then = Reply::Then::kStall, .after_bytes = 9});
+  }
+  int RequestsFor(const std::string& path) const {
+    return std::ranges::count(server.requests(), path);
+  }
+  bool Recorded() const { return fs::exists(dir() / "data/res/version.ab"); }
+
+  test::TempDir site;
+  test::HttpServer server;
+  test::Content content;
+};
+
+TEST_F(LauncherTest, OffersTheSizeAndHandsOverOnlyOnceTheUpdateIsRecorded) {
+  std::string noise(1'500'000, 0);
+  for (uint64_t state = 1; char& byte : noise)
+    byte = (state = state * 6364136223846793005 + 1) >> 56;
+  content.Asset("big.bytes", noise).Publish(site / "static/debug");
+  Stall(kDependencies);
+
+  EXPECT_EQ(Launch(), "你有 1.4 M 资源需要热更!");
+  EXPECT_EQ(Label("versionLbl"), "1.0.0");
+  EXPECT_EQ(Confirm(), "信号太弱,请检查网络!");
+  EXPECT_EQ(Label("percentageLbl"), "100%");
+  EXPECT_EQ(Label("progressLbl"), "下载更新 1.4M/1.4M");
+  EXPECT_FALSE(Recorded());
+
+  server.Resume();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  EXPECT_TRUE(Recorded());
+  EXPECT_TRUE(GameObject::Find("Shell")->GetComponent(*engine::Type::Find("Main")));
+  EXPECT_FALSE(GameObject::Find("percentageLbl"));
+  EXPECT_EQ(engine::Application::target_frame_rate(), 45);
+}
+
+struct Misbehaviour {
+  const char* name;
+  std::string path;
+  Reply reply;
+  const char* logged;
+};
+
+std::vector<Misbehaviour> Misbehaviours() {
+  const std::string part(100, 'x');
+  const auto manifest = [](const char* name, const char* lines, const char* logged) {
+    return Misbehaviour{name, kManifest, {TextBundle(lines)}, logged};
+  };
+  return {
+      {"VersionMissing", kVersion, {.status = 404}, "404"},
+      {"VersionStalls", kVersion, {part, 200, "", Reply::Then::kStall, 9}, "stalled"},
+      {"VersionEmpty", kVersion, {""}, "no valid version"},
+      {"VersionEscapes", kVersion, {TextBundle("2/../../x")}, "no valid version"},
+      {"VersionOverflows", kVersion, {TextBundle("999999.0.0")}, "no valid version"},
+      {"ManifestReset", kManifest, {part, 200, "", Reply::Then::kDisconnect, 9}, "buildinfo.ab"},
+      {"ManifestJunk", kManifest, {part}, "lists nothing"},
+      manifest("ShortLine", "a.ab|0|x|1\nb.ab|0|x", "fewer than four"),
+      manifest("BadSize", "a.ab|0|x|-1", "bad size"),
+      manifest("RepeatedName", "a.ab|0|x|1\r\na.ab|0|y|1", "repeats"),
+      manifest("EscapingName", "a.ab|0||0\n../logs/x|0||0", "may not be installed"),
+      manifest("AbsoluteName", "/tmp/x|0||0", "may not be installed"),
+      manifest("BackslashName", "a\\b|0||0", "may not be installed"),
+      manifest("NamesTheVersion", "./version.ab|0||0", "may not be installed"),
+      manifest("NamesItself", "BuildInfo.ab|0||0", "may not be installed"),
+      {"FileMissing", kScripts, {.status = 404}, "404"},
+      {"FileReset", kScripts, {part, 200, "", Reply::Then::kDisconnect, 9}, "lua.ab"},
+      {"FileWrong", kScripts, {part}, "md5 fail"},
+      {"FileEndless",
+       kScripts,
+       {std::string(1 << 20, 'x'), 200, "", Reply::Then::kStall, 1 << 19},
+       "下载失败:"},
+      {"DependenciesWrong", kDependencies, {TextBundle("x")}, "no dependency manifest"},
+  };
+}
+
+class BadServerTest : public LauncherTest, public testing::WithParamInterface<Misbehaviour> {};
+
+TEST_P(BadServerTest, KeepsTheGameFromStartingUntilItIsMended) {
+  const Misbehaviour& bad = GetParam();
+  server.Serve(bad.path, bad.reply);
+  Launch();
+  for (int tries = 0; tries < 4; ++tries) EXPECT_THAT(Confirm(), HasSubstr("请检查网络"));
+  EXPECT_THAT(GLog::GetLogInfo(), HasSubstr(bad.logged));
+
+  std::set<std::string> written;
+  for (const auto& entry : fs::recursive_directory_iterator(dir() / "data")) {
+    const std::string name = entry.path().lexically_relative(dir() / "data");
+    if (entry.is_regular_file() && !name.starts_with("logs/l_")) written.insert(name);
+  }
+  if (bad.path == kDependencies) written.erase("res/luascripts/lua.ab");
+  EXPECT_THAT(written, testing::IsEmpty());
+
+  server.Resume();
+  server.Serve(bad.path, test::HttpServer::Handler());
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  TakeLines("cannot load the bundle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, BadServerTest, testing::ValuesIn(Misbehaviours()),
+                         [](const auto& info) { return info.param.name; });
+
+class UntrustedServerTest : public LauncherTest {
+ protected:
+  UntrustedServerTest() : LauncherTest(/*tls=*/true) {}
+};
+
+TEST_F(UntrustedServerTest, IsAskedForNothingAndRefusingQuits) {
+  EXPECT_EQ(Launch(), "信号中断,请检查网络!");
+  EXPECT_THAT(GLog::GetLogInfo(), HasSubstr("certificate"));
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+  Press("close");
+  EXPECT_EQ(engine::Application::exit_status(), 0);
+}
+
+TEST_F(LauncherTest, AFileThatCannotBeStoredIsNoSuccess) {
+  for (const char* obstacle :
+       {"patch/luascripts/lua.ab", "res/luascripts/lua.ab", "res/buildinfo.ab"}) {
+    fs::remove_all(dir() / "data/res");
+    Restart();
+    Launch();
+    dir().Write(fmt::format("data/{}/in-the-way", obstacle), "");
+    EXPECT_THAT(Confirm(), HasSubstr("请检查网络")) << obstacle;
+    EXPECT_FALSE(Recorded()) << obstacle;
+    fs::remove_all(dir() / "data" / obstacle);
+    EXPECT_EQ(Finish(), "version 1.0.1");
+  }
+}
+
+TEST_F(LauncherTest, ARestartDuringATransferLeavesOneRun) {
+  Stall(kScripts);
+  Launch();
+  Press("middle");
+  ASSERT_TRUE(RunUntil([&] { return RequestsFor(kScripts) == 1; }));
+  engine::Device::Get().reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
+  EXPECT_EQ(Next(), "信号中断,请检查网络!");
+  EXPECT_TRUE(HttpDownload::Instance().IsPauseState());
+
+  Press("middle");
+  server.Resume();
+  EXPECT_EQ(Next(), "version 1.0.1");
+  EXPECT_EQ(RequestsFor(kScripts), 1);
+}
+
+TEST_F(LauncherTest, WaitsForTheNetworkAndAsksNothingWhenNoFileDiffers) {
+  Release("1.0.0").App("1.0.1").Publish(site / "static/debug");
+  engine::Device::Get().reachability = NetworkReachability::NotReachable;
+  EXPECT_EQ(Launch(), "信号中断,请检查网络!");
+  engine::Device::Get().reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  EXPECT_EQ(Confirm(), "version 1.0.0");
+  EXPECT_THAT(server.requests(), testing::ElementsAre(kVersion, kManifest, kDependencies));
+  EXPECT_TRUE(Recorded());
+}
+
+TEST_F(LauncherTest, ANewerPackageDropsTheCacheAndIgnoresAnOlderServer) {
+  LoadFirstScene();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  Restart();
+  Release("1.1.0").Install();
+  EXPECT_EQ(Launch(), "version 1.1.0");
+  EXPECT_FALSE(fs::exists(dir() / "data/res"));
+}
+
+TEST_F(LauncherTest, AnUnreadableLocalRecordMeansEverythingIsFetched) {
+  dir().Write("data/res/version.ab", "junk");
+  dir().Write("data/res/buildinfo.ab", TextBundle("junk"));
+  LoadFirstScene();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  EXPECT_EQ(RequestsFor(kBase + "v1.0.1/luascripts/common.ab"), 1);
+  TakeLines("cannot load the bundle");
+}
+
+TEST_F(LauncherTest, AMissingExpansionFileEndsTheRun) {
+  content.ReadOnly("syscfg.json", R"({"AgentID": 2, "IsObb": true})").Install();
+  EXPECT_EQ(Launch(), "The obb is not find");
+  EXPECT_TRUE(GameObject::Find("CButton_Tips"));
+  Press("middle");
+  EXPECT_EQ(engine::Application::exit_status(), 0);
+  EXPECT_THAT(GLog::GetLogInfo(), testing::Not(HasSubstr("sdkInit")));
+}
+
+TEST_F(LauncherTest, ScriptsCheckAndUpdate) {
+  content.Asset("Audio/Sound/XT-TY-10003-1.wav", test::Wav(0.1f)).Publish(site / "static/debug");
+  Release("1.0.0").ReadOnly("syscfg.json", R"({"AppUpdate": false})").Install();
+  EXPECT_EQ(Launch(), "version 1.0.0");
+  RunLua(R"(manager = Vek.TZ.UpdateManager.Instance
+            assert(manager:VersionToNum("1.2.10.7") == 10210 and manager:VersionToNum("10203") == 10203)
+            assert(Vek.TZ.Shell.uiRoot.name == "UIRoot"))");
+  ExpectLuaError("manager:VersionToNum('1.2')", "no resource version");
+  const auto up_to_date = [&] {
+    RunLua("answer = nil; manager:CheckIsNeedUpdate(function(current) answer = current end)");
+    EXPECT_TRUE(RunUntil([&] { return !Eval("answer").is_nil(); }));
+    return Eval("answer").As<bool>();
+  };
+  EXPECT_FALSE(up_to_date());
+
+  RunLua(
+      "manager:OnStart(function() entered = true end, nil, function(_, _, done, all) files = done "
+      ".. '/' .. all end)");
+  ASSERT_TRUE(RunUntil(&Asking));
+  RunFrames();
+  Press("middle");
+  EXPECT_EQ(Eval("manager.bStartDownload"), true);
+  ASSERT_TRUE(RunUntil([&] { return Eval("entered") == true; }));
+  EXPECT_EQ(Eval("files"), "2/2");
+  EXPECT_TRUE(up_to_date());
+  server.Serve(kVersion, {.status = 500});
+  EXPECT_FALSE(up_to_date());
+}
+
+TEST_F(LauncherTest, TheBarTakesSixtyFramesAndCompletesOnce) {
+  LoadFirstScene();
+  RunFrames();
+  UpdateView& view = UpdateView::Instance();
+  RunFrames(5);
+  int completions = 0;
+  view.SetUpdateState(
+      UpdateState::CheckVersion, [&] { ++completions; }, 0, 0);
+  view.SetProgress(1, false);
+  RunFrames(19);
+  EXPECT_THAT(Label("percentageLbl"), testing::AnyOf("34%", "35%"));
+  RunFrames(41);
+  EXPECT_EQ(completions, 0);
+  RunFrames(10);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(Label("tipsLbl"), "检查资源中..");
+
+  view.SetUpdateState(
+      UpdateState::None, [&] { ++completions; }, 0, 0.9999999f);
+  view.SetProgress(1, false);
+  RunSeconds(10);
+  EXPECT_EQ(completions, 2);
+  EXPECT_THAT(Label("tipsLbl"), testing::StartsWith("猴子正在整理存钱罐中"));
+  EXPECT_EQ(FormatMegabytes(1234.56 * 1048576), "1,234.6");
+}
+
+TEST_F(LauncherTest, TwoButtonDialogsAnswerOrJustClose) {
+  LoadFirstScene();
+  RunFrames();
+  UpdateView::Instance().Hide();
+  std::string answers;
+  const auto note = [&](bool confirmed) { answers += confirmed ? "yes " : "no "; };
+  for (const char* button : {"confirm", "close", "cancel"}) {
+    UpdateConfirmView::Instance().OpenView(ConfirmType::Two, "first", note, "L", "R", "M", "T");
+    UpdateConfirmView::Instance().OpenView(ConfirmType::One, "dropped", nullptr, "", "", "", "");
+    EXPECT_EQ(Next(), "first");
+    EXPECT_FALSE(GameObject::Find("middle"));
+    Press(button);
+  }
+  EXPECT_EQ(answers, "yes no ");
+
+  UpdateNoticeView::Instance().OpenView(ConfirmType::Two, "notice", note, "L", "R", "M", "T");
+  UpdateNoticeView::Instance().SetCountDown(25 * 3600 + 65.5f);
+  RunFrames();
+  EXPECT_EQ(Label("COutline_time"), "1:1:5");
+  Press("Entrance");
+  EXPECT_EQ(answers, "yes no no ");
+  EXPECT_FALSE(GameObject::Find("COutline_time"));
+}
+
+TEST_F(LauncherTest, SingleBundlesLoadButCodeDoesNot) {
+  Release("1.0.1").Asset("code/SarnGame.bytes", "12345").Install();
+  EXPECT_EQ(Launch(), "version 1.0.1");
+  std::optional<std::string> remote;
+  GameObject::Find("Shell")->GetComponent<Shell>()->StartRoutine(SimpleLoadAbRes::AsyncRemoteLoad(
+      "Version",
+      [&](const auto& assets, const auto&) { remote = SimpleLoadAbRes::TransAbToByte(assets); }));
+  AssemblyLoader::Instance().LoadDlls([] { ADD_FAILURE() << "code was loaded"; });
+  ASSERT_TRUE(RunUntil([&] { return remote.has_value(); }));
+  RunFrames(2);
+  EXPECT_EQ(remote, "1.0.1");
+  EXPECT_THAT(GLog::GetLogInfo(),
+              testing::ContainsRegex("LoadMainGame Length :5.*SarnGame load fail "));
+}
+
+class CrashReporterDeathTest : public test::EngineTest {};
+
+TEST_F(CrashReporterDeathTest, ReportsAnUncaughtException) {
+  CrashReporter::Configure({.handle_exceptions = true});
+  EXPECT_DEATH([]() noexcept { base::Throw("out of luck"); }(), "");
+  EXPECT_THAT(dir().Read("data/crash.txt"),
+              testing::ContainsRegex("uncaught exception: out of luck.*TestBody"));
+}
+
+}  // namespace
+}  // namespace tz
