@@ -9,7 +9,8 @@
 
 namespace tz {
 
-// One page of a tab navigation: loads its object, and fills it through the hooks of a script's type.
+// One page of a tab navigation: loads its object, and fills it through the hooks of a script's
+// type.
 class BaseView : public std::enable_shared_from_this<BaseView> {
  public:
   // `type` is a script's table of hooks, or nil.

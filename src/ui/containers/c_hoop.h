@@ -72,7 +72,7 @@ class CHoop : public engine::UiComponent, public engine::DragHandler {
   engine::Handle<engine::RectTransform> content_;
   float radius_ = 100;
   float min_scale_ = 0.5f;
-  float back_speed_ = 2;   // degrees a frame
+  float back_speed_ = 2;    // degrees a frame
   float min_alpha_ = 0.5f;  // this and the next are for the scripts' own use
   HoopMode hoop_mode_ = HoopMode::FixCenter;
   script::Value item_type_;

@@ -112,8 +112,8 @@ void CList::DrawList() {
   if (!IsCurrent(draw)) return;
 
   const Vector2 offset = item_offset() + (auto_center_ ? CalculateCenterOffest() : Vector2());
-  const int64_t end = std::min<int64_t>(data_count(),
-                                        int64_t{start} + max_show_num_ + std::max(columns_, 1));
+  const int64_t end =
+      std::min<int64_t>(data_count(), int64_t{start} + max_show_num_ + std::max(columns_, 1));
   for (int index = start; index < end && index < data_count() && IsCurrent(draw); ++index) {
     DrawItem(index, offset);
   }

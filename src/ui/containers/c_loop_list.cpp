@@ -52,7 +52,9 @@ int CLoopList::draw_count() const {
   return static_cast<int>(std::clamp<int64_t>(int64_t{max_show_num_} + 2, 0, data_count()));
 }
 
-Vector2 CLoopList::gap_pos() const { return axis() == 0 ? Vector2(pitch(), 0) : Vector2(0, pitch()); }
+Vector2 CLoopList::gap_pos() const {
+  return axis() == 0 ? Vector2(pitch(), 0) : Vector2(0, pitch());
+}
 
 float CLoopList::Scrolled() const {
   return axis() == 0 ? -content_position().x : content_position().y;

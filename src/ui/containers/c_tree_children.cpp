@@ -125,8 +125,8 @@ void CTree::RemoveChildTree(TreeRender& row) {
   row.opening_ = 0;
   const Handle<CTree> child = row.is_show_child_tree ? row.child_tree : nullptr;
   // Scripts can write both properties, so the tree may be anyone's.
-  const bool is_ours = child && child->parent_tree_ == this && row.render() &&
-                       child->parent_render_ == row.render();
+  const bool is_ours =
+      child && child->parent_tree_ == this && row.render() && child->parent_render_ == row.render();
   if (is_ours) {
     // What is open further down gives its room back first, or that would be counted twice.
     child->ClearSelect();

@@ -20,11 +20,11 @@ class TreeRender : public BaseRender {
 
   void OnDestroy() override;
 
-  script::Value child_data;        // a sequence, or nil when nothing opens
-  std::string child_render_name;   // the child rows' template: "module.name"
+  script::Value child_data;       // a sequence, or nil when nothing opens
+  std::string child_render_name;  // the child rows' template: "module.name"
   script::Value child_render_type;
-  std::string tree_bg_path;        // a sprite's path
-  int child_tree_height = 0;       // 0 fits all its rows
+  std::string tree_bg_path;   // a sprite's path
+  int child_tree_height = 0;  // 0 fits all its rows
 
   // The rows to select, level by level, when the child tree opens.
   std::optional<std::vector<int>> child_click_stack;

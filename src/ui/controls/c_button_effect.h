@@ -15,6 +15,9 @@ class CButtonEffect : public engine::Component,
   // On adds the effect or enables it; off disables one that is there.
   static void Switch(engine::GameObject& object, bool on);
 
+  // The scale it springs back to; at first the one its object woke with.
+  void set_rest_scale(engine::Vector3 scale) { rest_scale_ = scale; }
+
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
 

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/text/text_layout.h"
+#include "ui/controls/c_sprite.h"
+#include "ui/text/html_util.h"
+
+namespace tz {
+
+// Where images and emoji stand within their line.
+enum class SymbolAlign { Bottom, Center, Top };
+ENUM_NAMES(SymbolAlign, Bottom, Center, Top);
+
+// What a rich label keeps for one tag of its markup. Hidden symbols are kept for the next markup.
+class HtmlSymbol : public std::enable_shared_from_this<HtmlSymbol> {
+ public:
+  explicit HtmlSymbol(HtmlType type) : type(type) {}
+  virtual ~HtmlSymbol() = default;
+
+  virtual void Show(const HtmlTag& tag) = 0;
+  virtual void Hide() = 0;
+
+  // The layout has a character at `start_index`.
+  virtual void Place(const engine::TextLayout& layout, SymbolAlign align) = 0;
+  virtual std::string ToString() const = 0;
+
+  const HtmlType type;
+  int size = 0;
+  size_t start_index = 0;  // into the label's text, in UTF-16 units
+};
+
+class LinkSymbol : public HtmlSymbol {
+ public:
+  LinkSymbol() : HtmlSymbol(HtmlType::Link) {}
+
+  void Show(const HtmlTag& tag) override;
+  void Hide() override;
+  void Place(const engine::TextLayout& layout, SymbolAlign align) override;
+  std::string ToString() const override;
+
+  std::string link_str;
+  std::string content;
+  std::vector<engine::Rect> link_rects;  // one for each line, in the label's space
+};
+
+// A symbol that shows a sprite over a blank in the text.
+class SpriteSymbol : public HtmlSymbol {
+ public:
+  using HtmlSymbol::HtmlSymbol;
+
+  void CreateSprite(engine::GameObject& label);
+  void Hide() override;
+  void Place(const engine::TextLayout& layout, SymbolAlign align) override;
+
+  float scale = 1;
+  engine::Handle<CSprite> sprite;
+
+ protected:
+  void Reveal();
+
+ private:
+  void AdjustPosition();
+
+  SymbolAlign align_ = SymbolAlign::Bottom;
+  float line_height_ = 0;
+  engine::Vector2 foot_;  // the middle of the blank, at the bottom of its line
+};
+
+class ImageSymbol : public SpriteSymbol {
+ public:
+  ImageSymbol() : SpriteSymbol(HtmlType::Image) {}
+
+  void AddClick(StringDelegate handler) { on_click_ = std::move(handler); }
+  void Show(const HtmlTag& tag) override;
+  void Hide() override;
+  std::string ToString() const override;
+
+  std::string src;
+  std::string click;
+
+ private:
+  StringDelegate on_click_;
+};
+
+class EmojiSymbol : public SpriteSymbol {
+ public:
+  static constexpr char EMOJI_TEMPLATE[] = "EMoji.CEmoji";
+
+  EmojiSymbol() : SpriteSymbol(HtmlType::Emoji) {}
+
+  void Show(const HtmlTag& tag) override;
+  void Hide() override;
+  std::string ToString() const override;
+
+  std::string name;
+
+ private:
+  void OnTableLoaded(const ItemVo& item);
+};
+
+}  // namespace tz
