@@ -22,6 +22,7 @@
 #include "launcher/screens/update_confirm_view.h"
 #include "launcher/screens/update_view.h"
 #include "launcher/update/http_download.h"
+#include "launcher/update/resource_cache.h"
 #include "launcher/update/resource_files.h"
 #include "launcher/update/update_manager.h"
 #include "ui/core/interface_root.h"
@@ -40,15 +41,6 @@ std::string ReadVersion(const std::string& path) {
   std::error_code ignored;
   if (!fs::exists(Application::ResolvePath(path), ignored)) return {};
   return VersionText(engine::AssetBundle::LoadFromFile(path));
-}
-
-// The version file goes last, so that a deletion that is cut short is done again.
-void DeleteCache(const fs::path& folder) {
-  const std::vector<fs::directory_entry> entries(fs::directory_iterator(folder), {});
-  for (const fs::path& entry : entries) {
-    if (entry.filename() != kVersionFile) fs::remove_all(entry);
-  }
-  fs::remove_all(folder);
 }
 
 }  // namespace
@@ -89,7 +81,7 @@ void Shell::OnSysCfgComplete() {
   SetGameParam();
   try {
     DelOldRes();
-  } catch (const fs::filesystem_error& error) {  // old files would hide the package's newer ones
+  } catch (const std::exception& error) {  // old files would hide the package's newer ones
     return Application::Fail(fmt::format("cannot remove the outdated cache: {}", error.what()));
   }
   GameInitComplete();
@@ -104,14 +96,19 @@ void Shell::SetGameParam() {
 void Shell::DelOldRes() {
   const std::string inside =
       ReadVersion(fmt::format("{0}!assets/{1}", Application::data_path(), kVersionFile));
-  const std::string outside =
-      ReadVersion(fmt::format("{0}/{1}", SystemConfig::OutsideResPath(), kVersionFile));
-  if (inside.empty() || outside.empty()) return;
+  const std::string outside = ReadVersion(ResourceCache::PathOf(kVersionFile));
+  if (inside.empty()) return;
+  const auto number = [](const std::string& version) {
+    return engine::ResourceVersionNumber(version).value_or(0);
+  };
+
+  // No update to the package's own version, or an older one, will ever be finished.
+  const std::optional<std::string> unfinished = ResourceCache::UnfinishedVersion();
+  if (unfinished && number(*unfinished) <= number(inside)) return ResourceCache::Delete();
+
+  if (outside.empty()) return;
   GLog::Info(fmt::format("insideversion = {0}, outsideversion = {1}", inside, outside));
-  if (engine::ResourceVersionNumber(outside).value_or(0) <
-      engine::ResourceVersionNumber(inside).value_or(0)) {
-    DeleteCache(SystemConfig::OutsideResPath());
-  }
+  if (number(outside) < number(inside)) ResourceCache::Delete();
 }
 
 void Shell::GameInitComplete() {

@@ -181,7 +181,10 @@ TEST_P(BadServerTest, KeepsTheGameFromStartingUntilItIsMended) {
     const std::string name = entry.path().lexically_relative(dir() / "data");
     if (entry.is_regular_file() && !name.starts_with("logs/l_")) written.insert(name);
   }
-  if (bad.path == kDependencies) written.erase("res/luascripts/lua.ab");
+  if (bad.path == kDependencies)
+    std::erase_if(written, [](const auto& name) {
+      return name.starts_with("res/") && name != "res/resoutput.ab" && name != "res/version.ab";
+    });
   EXPECT_THAT(written, testing::IsEmpty());
 
   server.Resume();
@@ -252,6 +255,26 @@ TEST_F(LauncherTest, ANewerPackageDropsTheCacheAndIgnoresAnOlderServer) {
   Release("1.1.0").Install();
   EXPECT_EQ(Launch(), "version 1.1.0");
   EXPECT_FALSE(fs::exists(dir() / "data/res"));
+}
+
+TEST_F(LauncherTest, HalfAnUpdateThatWillNeverBeFinishedIsDropped) {
+  server.Serve(kDependencies, {.status = 404});
+  const auto cut_short = [&] {
+    Release("1.0.1").Publish(site / "static/debug");
+    Restart();
+    Launch();
+    Confirm();
+    ASSERT_TRUE(fs::exists(dir() / "data/res/luascripts/lua.ab"));
+    Restart();
+  };
+
+  cut_short();
+  Release("1.0.0").Publish(site / "static/debug");  // the release is withdrawn
+  EXPECT_EQ(Launch(), "version 1.0.0");
+
+  cut_short();
+  Release("1.1.0").Install();
+  EXPECT_EQ(Launch(), "version 1.1.0");
 }
 
 TEST_F(LauncherTest, AnUnreadableLocalRecordMeansEverythingIsFetched) {

@@ -1,9 +1,6 @@
 #include "launcher/update/update_manager.h"
 
-#include <filesystem>
-
 #include "base/error.h"
-#include "base/files.h"
 #include "base/text.h"
 #include "core/config/language_utils.h"
 #include "core/config/system_config.h"
@@ -18,13 +15,13 @@
 #include "engine/web/web_request.h"
 #include "launcher/screens/update_confirm_view.h"
 #include "launcher/update/http_download.h"
+#include "launcher/update/resource_cache.h"
 #include "launcher/update/resource_files.h"
 #include "launcher/update/stall_watch.h"
 
 namespace tz {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::AssetBundle;
 using engine::NetworkReachability;
 using engine::Routine;
@@ -34,10 +31,6 @@ constexpr char kNoNetwork[] = "信号中断,请检查网络!";
 
 NetworkReachability Reachability() { return engine::Device::Get().reachability; }
 
-std::string CachePath(std::string_view name) {
-  return fmt::format("{0}/{1}", SystemConfig::OutsideResPath(), name);
-}
-
 Routine Fetch(std::string url, std::string* body) {
   const auto request = engine::WebRequest::Get(url, {.max_bytes = kLargestIndexFile});
   for (StallWatch watch; !request->is_done();) {
@@ -46,15 +39,6 @@ Routine Fetch(std::string url, std::string* body) {
   }
   if (request->failed()) base::Throw("{}:{}", request->error(), url);
   *body = request->data();
-}
-
-// One rename, so that a reader finds the old file or the new one.
-void Install(const std::string& from, const std::string& to) {
-  fs::create_directories(fs::path(to).parent_path());
-  std::error_code error;
-  fs::rename(from, to, error);
-  if (error == std::errc::cross_device_link) return base::ReplaceFile(to, base::ReadFile(from));
-  if (error) base::Throw("cannot install {}: {}", to, error.message());
 }
 
 // The dependency manifest has no digest to be checked by, but a bundle has checksums of its own.
@@ -173,6 +157,11 @@ Routine UpdateManager::StartUpdate() {
   try {
     co_await LoadLoaclVersionInfo(&local);
     co_await LoadRemoteVersionInfo(&remote);
+    if (ResourceCache::UnfinishedVersion().value_or(remote.version) != remote.version) {
+      GLog::Info("the cache holds part of an update that the server no longer offers");
+      ResourceCache::Delete();
+      co_await LoadLoaclVersionInfo(&local);
+    }
     GLog::Info(
         fmt::format("serverVersion = {0}, localVersion = {1}", remote.version, local.version));
     is_newer = VersionToNum(local.version) < VersionToNum(remote.version);
@@ -181,7 +170,7 @@ Routine UpdateManager::StartUpdate() {
       co_await LoadLoaclBuildInfo(&local);
       co_await LoadRemoteBuildInfo(&remote);
     }
-  } catch (const base::Error& error) {
+  } catch (const std::exception& error) {
     GLog::Error(error.what(), true);
     check_started_ = false;
     UpdateConfirmView::ConfirmOrQuit(kNoNetwork, "重连", Weakly(&UpdateManager::OnInit));
@@ -260,7 +249,7 @@ void UpdateManager::BeginRemoteDownload(const BuildManifest& files) {
 
 void UpdateManager::FileHandler(const DownloadTask& task) {
   if (task.Name == kDependencyFile) RequireDependencyManifest(task.FilePath);
-  Install(task.FilePath, CachePath(task.Name));
+  ResourceCache::Install(task.FilePath, task.Name, remote_.version);
   bytes_done_ += task.Size;
   ++files_done_;
   ReportProgress(0);
@@ -276,6 +265,7 @@ void UpdateManager::ReportProgress(float bytes_in_transfer) const {
 
 void UpdateManager::EndRemoteDownload() {
   if (!downloading_) return;
+  UpdateConfirmView::Instance().CloseView(true);  // the watch may have asked during the last file
   try {
     SaveVersionInfo();
   } catch (const std::exception& error) {
@@ -289,8 +279,7 @@ void UpdateManager::EndRemoteDownload() {
 }
 
 void UpdateManager::SaveVersionInfo() const {
-  FileUtils::CreateFile(CachePath(kBuildInfoFile), remote_.manifest_bundle);
-  FileUtils::CreateFile(CachePath(kVersionFile), remote_.version_bundle);
+  ResourceCache::Record(remote_.manifest_bundle, remote_.version_bundle);
 }
 
 }  // namespace tz

@@ -1,0 +1,54 @@
+#include "launcher/update/resource_cache.h"
+
+#include <filesystem>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "core/config/system_config.h"
+#include "core/io/file_utils.h"
+#include "launcher/update/resource_files.h"
+
+namespace tz {
+
+namespace fs = std::filesystem;
+
+std::string ResourceCache::PathOf(std::string_view name) {
+  return fmt::format("{0}/{1}", SystemConfig::OutsideResPath(), name);
+}
+
+std::optional<std::string> ResourceCache::UnfinishedVersion() {
+  std::error_code ignored;
+  if (!fs::exists(PathOf(kUnfinishedMark), ignored)) return std::nullopt;
+  return base::ReadFile(PathOf(kUnfinishedMark));
+}
+
+void ResourceCache::Install(const std::string& from, std::string_view name,
+                            std::string_view version) {
+  if (UnfinishedVersion() != version) FileUtils::CreateFile(PathOf(kUnfinishedMark), version);
+  const std::string to = PathOf(name);
+  fs::create_directories(fs::path(to).parent_path());
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error == std::errc::cross_device_link) return base::ReplaceFile(to, base::ReadFile(from));
+  if (error) base::Throw("cannot install {}: {}", to, error.message());
+}
+
+void ResourceCache::Record(std::string_view manifest_bundle, std::string_view version_bundle) {
+  FileUtils::CreateFile(PathOf(kBuildInfoFile), manifest_bundle);
+  FileUtils::CreateFile(PathOf(kVersionFile), version_bundle);
+  fs::remove(PathOf(kUnfinishedMark));
+}
+
+// What calls for the deletion goes last, so that one which is cut short is done again.
+void ResourceCache::Delete() {
+  const fs::path folder = SystemConfig::OutsideResPath();
+  const std::vector<fs::directory_entry> entries(fs::directory_iterator(folder), {});
+  for (const fs::path& entry : entries) {
+    if (entry.filename() != kVersionFile && entry.filename() != kUnfinishedMark)
+      fs::remove_all(entry);
+  }
+  fs::remove(PathOf(kVersionFile));
+  fs::remove_all(folder);
+}
+
+}  // namespace tz
