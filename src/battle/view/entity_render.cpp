@@ -122,5 +122,6 @@ void EntityRender::Destroy() {
 }
 
 int EntityRender::GetRenderCount() { return static_cast<int>(State().listed.size()); }
+int EntityRender::GetEntityCount() { return static_cast<int>(State().registry.size()); }
 
 }  // namespace tz

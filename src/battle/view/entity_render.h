@@ -26,6 +26,7 @@ class EntityRender {
   static void Destroy();
 
   static int GetRenderCount();
+  static int GetEntityCount();  // registered ones
 
  private:
   friend class Entity;

@@ -43,6 +43,8 @@ class TzTimer : public Single<TzTimer> {
   TzTimerData* GetTimer(std::string_view key) const;     // running
   TzTimerData* GetAddTimer(std::string_view key) const;  // added since the last Update
 
+  size_t timer_count() const { return running_.size() + added_.size(); }
+
   // A callback that fails is reported on the console and counts as fired.
   void Update(float cur_time, float tick);
 

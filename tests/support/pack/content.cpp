@@ -11,6 +11,7 @@
 #include "engine/assets/asset_file.h"
 #include "engine/scene/instantiate.h"
 #include "pack/output.h"
+#include "support/base/paths.h"
 
 namespace test {
 namespace {
@@ -48,6 +49,12 @@ Content& Content::App(std::string_view resource_version, std::string_view lan_se
   return File("app.json", fmt::format(R"({{"identifier": "com.example.test", "version": "1.0.0",
       "resourceVersion": "{}", "lanServer": "{}", "cloudServer": "https://127.0.0.1:1/"}})",
                                       resource_version, lan_server));
+}
+
+Content& Content::Sample() {
+  using enum std::filesystem::copy_options;
+  std::filesystem::copy(SourceDir() / "sample", dir_.path(), recursive | overwrite_existing);
+  return *this;
 }
 
 Content& Content::Install() {

@@ -22,6 +22,7 @@ class Content {
 
   std::string path() const { return dir_.path(); }
 
+  Content& Sample();                                                 // everything of sample/
   Content& File(std::string_view file, std::string_view bytes);      // below the folder itself
   Content& Asset(std::string_view file, std::string_view bytes);     // below bundles/
   Content& Script(std::string_view file, std::string_view source);   // below scripts/
