@@ -35,7 +35,7 @@ end
 function Battle:Close()
   TZ.BattleSceneAdapt.StopGame()
   self.view:Close()
-  GameModelPool.Instance:ResetAll()
+  GameModelPool.Instance:ResetAll(nil)
   TZ.BattleSceneAdapt.Destroy()
   TZ.BattleSceneAdapt.DestroyGame()
 end
