@@ -190,7 +190,7 @@ void CHoop::OnEndDrag(const PointerEvent& event) {
   const float reach = item_size().x / 3;
   Item target = items_.back();
   if (std::abs(GetPos(target.angle).x) > reach && std::abs(travel) < reach + 1) {
-    target = NeighbourOfFront(travel < 0);
+    target = GetPlusMinusRender(travel < 0);
   }
   if (std::abs(kFront - target.angle) > 1e-4f) {
     remaining_turn_ = kFront - target.angle;
@@ -199,7 +199,7 @@ void CHoop::OnEndDrag(const PointerEvent& event) {
   }
 }
 
-CHoop::Item CHoop::NeighbourOfFront(bool next) const {
+CHoop::Item CHoop::GetPlusMinusRender(bool next) const {
   std::vector<Item> ring = items_;
   std::ranges::stable_sort(ring, {}, &Item::angle);
   const auto front = static_cast<size_t>(

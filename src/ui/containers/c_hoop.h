@@ -63,7 +63,7 @@ class CHoop : public engine::UiComponent, public engine::DragHandler {
   void Rotate(float degrees);
   void StartTurn(float degrees);
   void ReportCenter();
-  Item NeighbourOfFront(bool next) const;
+  Item GetPlusMinusRender(bool next) const;  // a neighbour of the front item
   void OnItemClick(const engine::PointerEvent& event);
 
   bool is_3d_ = true;

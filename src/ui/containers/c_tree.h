@@ -101,6 +101,7 @@ class CTree : public CCanvas {
   void DrawChildTree(const Row& row);
   void OnChildTreeReady(const Row& row, int request, CTree& child);
   void SetUpChildTree(const Row& row, CTree& child, CBaseRender& pattern);
+  void ChangeParentTreeWidth() const;
   void FollowClickStack(const TreeRender& row) const;
   void PlaceChildTree(const TreeRender& row) const;
   void RemoveChildTree(TreeRender& row);

@@ -91,11 +91,7 @@ void CTree::SetUpChildTree(const Row& row, CTree& child, CBaseRender& pattern) {
 
   row->child_tree = child;
   row->is_show_child_tree = true;
-  for (CTree* below = &child; below->parent_tree_ && below->parent_tree_->parent_tree_;) {
-    CTree& above = *below->parent_tree_;
-    above.set_width(above.width() + below->child_tree_offset_.x);
-    below = &above;
-  }
+  child.ChangeParentTreeWidth();
   PlaceChildTree(*row);
   child.transform().SetAsLastSibling();
   AdjustPostion(row->render()->index(), RoomBelow(*row));
@@ -103,6 +99,13 @@ void CTree::SetUpChildTree(const Row& row, CTree& child, CBaseRender& pattern) {
   child.game_object().SetActive(true);
   child.DrawList();
   FollowClickStack(*row);
+}
+
+// Every tree above but the top one makes room for the indent of the one below it.
+void CTree::ChangeParentTreeWidth() const {
+  if (!parent_tree_ || !parent_tree_->parent_tree_) return;
+  parent_tree_->set_width(parent_tree_->width() + child_tree_offset_.x);
+  parent_tree_->ChangeParentTreeWidth();
 }
 
 void CTree::FollowClickStack(const TreeRender& row) const {
