@@ -64,7 +64,7 @@ def mix(a, b, share):
 
 
 def paint(width, height, *layers):
-    """Rows of pixels from the top. A layer is a shape and a colour, or a function that gives one."""
+    """Rows of pixels from the top. A layer is a shape and a colour, or a function for one."""
     def pixel(x, y):
         color, alpha = None, 0
         for shape, fill in layers:
@@ -79,7 +79,9 @@ def paint(width, height, *layers):
 
 def png(rows):
     def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+        checksum = struct.pack(">I", zlib.crc32(kind + body))
+        return struct.pack(">I", len(body)) + kind + body + checksum
     header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0)
     pixels = zlib.compress(b"".join(b"\0" + b"".join(row) for row in rows), 9)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
+    chunks = chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
+    return b"\x89PNG\r\n\x1a\n" + chunks

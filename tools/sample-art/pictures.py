@@ -9,12 +9,14 @@ WHITE, GOLD, BROWN = rgba("ffffff"), rgba("ffd25e"), rgba("5a3410")
 BORDERS = {"round": 15, "pill": 7}
 
 # The corners that each digit's line passes, as on a telephone's keys.
-DIGITS = ["13971", "28", "136479", "1365697", "14639", "314697", "317964", "138", "4139746", "641397"]
+DIGITS = ["13971", "28", "136479", "1365697", "14639",
+          "314697", "317964", "138", "4139746", "641397"]
 
 
 def star(radius):
     reach = [radius, radius * 0.48] * 5
-    return polygon([(r * sin(tau * i / 10), r * cos(tau * i / 10) - 2) for i, r in enumerate(reach)], 3)
+    corners = [(r * sin(tau * i / 10), r * cos(tau * i / 10) - 2) for i, r in enumerate(reach)]
+    return polygon(corners, 3)
 
 
 def heart():
@@ -27,7 +29,8 @@ def shaded(top, bottom, height):
 
 def digit(keys):
     line = [((int(key) - 1) % 3 * 7 - 7, 13 - (int(key) - 1) // 3 * 13) for key in keys]
-    return paint(28, 40, (stroke(line, 6), BROWN), (stroke(line, 3.5), shaded("fff3b0", "ffa52e", 30)))
+    return paint(28, 40, (stroke(line, 6), BROWN),
+                 (stroke(line, 3.5), shaded("fff3b0", "ffa52e", 30)))
 
 
 def coin(width):
@@ -93,12 +96,15 @@ def sheet_and_atlas(width=512, height=288, gap=4):
 def dusk(width, height):
     """Hills under a moon, drawn for 960 by 540."""
     def sky(x, y):
-        return mix(rgba("c9668a"), mix(rgba("433a85"), rgba("12163a"), y / height * 2), y / height * 3 + 0.8)
+        night = mix(rgba("433a85"), rgba("12163a"), y / height * 2)
+        return mix(rgba("c9668a"), night, y / height * 3 + 0.8)
 
     def hill(level, swing, phase):
-        return lambda x, y: 0.9 * (y - level - swing * (sin(x / 95 + phase) + 0.4 * sin(x / 41 - phase)))
+        return lambda x, y: 0.9 * (
+            y - level - swing * (sin(x / 95 + phase) + 0.4 * sin(x / 41 - phase)))
 
-    stars = union(*[disc(i * 397 % 960 - 480, i * i * 53 % 250 + 20, 0.5 + i % 3 / 4) for i in range(60)])
+    stars = union(*[disc(i * 397 % 960 - 480, i * i * 53 % 250 + 20, 0.5 + i % 3 / 4)
+                    for i in range(60)])
     layers = [(stars, rgba("ffffff", 0.8)), (disc(-225, 125, 26), rgba("ffeec2")),
               (hill(-70, 24, 1), rgba("4a3a80")), (hill(-120, 18, 3), rgba("312b66")),
               (hill(-175, 10, 5), rgba("1d1d4a"))]
@@ -115,7 +121,8 @@ def files():
     yield "bundles/Effect/glow.png", png(paint(
         64, 64, (everywhere, lambda x, y: rgba("ffffff", clamp(1 - hypot(x, y) / 31) ** 1.5))))
     yield "bundles/Effect/area.png", png(paint(
-        256, 256, (disc(0, 0, 125), lambda x, y: rgba("ffffff", 0.08 + 0.3 * (hypot(x, y) / 125) ** 6)),
+        256, 256,
+        (disc(0, 0, 125), lambda x, y: rgba("ffffff", 0.08 + 0.3 * (hypot(x, y) / 125) ** 6)),
         (outline(disc(0, 0, 125), 1.5), WHITE)))
     yield "bundles/Scenes/tile.png", png(paint(
         64, 64, (everywhere, rgba("e4e4e4")), (box(31, 31, 7), WHITE),

@@ -19,7 +19,7 @@ def pluck(semitones, seconds):
 
 
 def tune(beat, melody, bass):
-    """Eight notes to each one of the bass. What rings past the end wraps round, so that it loops."""
+    """Eight notes to each one of the bass. What rings past the end wraps round, for the loop."""
     step = int(beat * RATE)
     samples = [0] * (step * len(melody))
     notes = [(i, pluck(note, 4 * beat)) for i, note in enumerate(melody) if note is not None]
@@ -42,7 +42,8 @@ def files():
     noise = random.Random(1)
     clips = {
         "Music/lobby": tune(0.32, [4, _, 7, 9, 12, _, 9, _, 4, _, 2, 4, 9, _, _, _,
-                                   5, _, 9, 12, 14, _, 12, 9, 7, _, 4, 2, 7, _, _, _], [-12, -15, -19, -17]),
+                                   5, _, 9, 12, 14, _, 12, 9, 7, _, 4, 2, 7, _, _, _],
+                            [-12, -15, -19, -17]),
         "Music/battle": tune(0.19, [9, 4, 9, 12, 11, 9, 4, _, 9, 5, 9, 12, 14, 12, 9, _,
                                     7, 4, 7, 12, 16, 14, 12, _, 11, 7, 11, 14, 12, 11, 7, 4],
                              [-15, -19, -12, -17]),

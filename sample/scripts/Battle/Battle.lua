@@ -1,4 +1,4 @@
--- The battle stage. World holds the rules and is stepped in logic frames; View and Hud only show it.
+-- The battle stage. World has the rules and is stepped in logic frames; View and Hud show it.
 -- With a server, the frames and each player's input would come from there instead of from Update.
 local Hud = require("Battle.Hud")
 local Sound = require("Common.Sound")

@@ -29,7 +29,7 @@ function Map:Init(id)
     self.cells[cell.x + cell.y * self.width] = cell
   end
 
-  -- The path search knows nothing of levels, so it is told to keep off the edges of the high ground.
+  -- The path search knows nothing of levels, so it is told to keep away from cliffs.
   for _, cell in pairs(data.cellList) do
     if cell.z > 0 and self:IsCliff(cell) then
       Terrain.SetCellbSuggestAstar(cell.x, cell.y, false)

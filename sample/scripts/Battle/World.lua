@@ -9,7 +9,7 @@ local World = Class()
 -- Lengths are thousandths of a cell, and times are logic frames.
 World.SKILL = {range = 4000, radius = 1600, windUp = 4, recovery = 7, cooldown = 22}
 local SKILL = World.SKILL
-local HERO = {actor = "hero", speed = 4000, health = 10}
+local HERO = {actor = "hero", speed = 4000, health = 25}
 local SLIME = {actor = "slime", speed = 1700, health = 2}
 local START_X, START_Y = 17, 8
 local SEED, BOT_COUNT, SAFE_DISTANCE, DAZE = 7, 9, 6000, 12

@@ -23,6 +23,7 @@ local function Leave()
   Engine.Object.DestroyImmediate(screen)
   Say("left the %s", Stages.name)
   Stages.name, Stages.current = nil, nil
+  collectgarbage() -- Lua cannot see how much of the client's memory its garbage holds
 end
 
 local function Enter(name)

@@ -20,7 +20,10 @@ local function Buttons(exhibit, gallery)
   click:AddDoubleClick(function() gallery:Note("双击") end)
 
   local hold, repeats = Ui.Find(exhibit, "Hold", "CButton"), 0
-  hold:AddMouseDown(function() repeats = 0 end)
+  hold:AddFirstLongClick(function()
+    repeats = 0
+    gallery:Note("长按")
+  end)
   hold:AddLongClick(function()
     repeats = repeats + 1
     gallery:Note("长按 %d 次", repeats)

@@ -37,7 +37,9 @@ end
 
 local function Stack(exhibit)
   local middle = Ui.Find(exhibit, "Column/Middle", "LayoutElementContainer")
-  Ui.Find(exhibit, "Resize", "CButton"):AddClick(function() middle.Height = middle.Height % 280 + 70 end)
+  Ui.Find(exhibit, "Resize", "CButton"):AddClick(function()
+    middle.Height = middle.Height % 280 + 70
+  end)
 end
 
 return {

@@ -36,9 +36,11 @@ function Gallery:LayOut(page, root)
   for _, card in ipairs(page) do
     local frame = Ui.Create(self.cardTemplate, root)
     frame.name = card.name .. "Card"
-    frame.transform.anchoredPosition = Vector2(place % COLUMNS * step.x, -(place // COLUMNS) * step.y)
-    frame.transform.sizeDelta = Vector2((card.columns or 1) * step.x, (card.rows or 1) * step.y) - gap
-    place = place + (card.columns or 1)
+    local column, row = place % COLUMNS, place // COLUMNS
+    local columns, rows = card.columns or 1, card.rows or 1
+    frame.transform.anchoredPosition = Vector2(column * step.x, -row * step.y)
+    frame.transform.sizeDelta = Vector2(columns * step.x, rows * step.y) - gap
+    place = place + columns
     Ui.Find(frame, "Title", "CLabel").text = Language.Word(card.title)
     Ui.Find(frame, "Widgets", "CLabel").text = card.widgets
 

@@ -10,6 +10,7 @@ Lobby.template = "Lobby.Lobby"
 
 function Lobby:Init(screen)
   self.screen, self.frame = screen.transform, Ui.Find(screen, "Frame").transform
+  self.backdrop = Ui.Find(screen, "Backdrop").transform
   self.gallery = Gallery(Ui.Find(self.frame, "Gallery"), Ui.Find(self.frame, "Note", "CLabel"))
   self:ShowHero(Ui.Find(self.frame, "Hero", "CTexture"))
 
@@ -37,9 +38,10 @@ function Lobby:Update()
   self.hero:ModelRotate(0, self.heroAngle, 0)
   self.hero:ModelScale(1.1)
 
-  -- The canvas keeps its height, so a narrow window needs a smaller frame.
-  local scale = math.min(self.screen.rect.width / self.frame.rect.width, 1)
-  self.frame.localScale = Engine.Vector3(scale, scale, 1)
+  -- The canvas keeps its height: a narrow window shrinks the frame, a wide one grows the backdrop.
+  local widths = self.screen.rect.width / self.frame.rect.width
+  self.frame.localScale = Engine.Vector3.one * math.min(widths, 1)
+  self.backdrop.localScale = Engine.Vector3.one * math.max(widths, 1)
 end
 
 function Lobby:Close()
