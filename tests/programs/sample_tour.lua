@@ -1,0 +1,164 @@
+-- Plays the sample for sample_test.cpp, which runs the client with --tap TapHere.
+local Language = require("Common.Language")
+local Stages = require("Common.Stages")
+local Ui = require("Common.Ui")
+
+local FRAMES_BETWEEN_TAPS = 10
+local PATIENCE = 3000
+
+local function Wait(frames)
+  for _ = 1, frames do coroutine.yield() end
+end
+
+local function WaitFor(what, condition)
+  for _ = 1, PATIENCE do
+    if condition() then return end
+    coroutine.yield()
+  end
+  error("waited in vain for " .. what, 2)
+end
+
+local function Find(path, type)
+  return Ui.Find(Engine.GameObject.Find("UIRoot"), path, type)
+end
+
+-- One press through the event system, which misses an object that is hidden or covered.
+local function Tap(object)
+  local name = object.name
+  object.name = "TapHere"
+  Wait(FRAMES_BETWEEN_TAPS)
+  if Engine.Object.IsAlive(object) then object.name = name end
+  Wait(15)
+end
+
+local function WaitForStage(name)
+  WaitFor(name, function() return Stages.name == name end)
+  Wait(15)
+end
+
+local function ExpectNote(format, ...)
+  local note = Find("Lobby/Frame/Note", "CLabel").text
+  assert(note == Language.Word(format):format(...), "the note is: " .. note)
+end
+
+-- Answers a function that finds things on the page's cards.
+local function OpenPage(index, name)
+  Tap(Find("Lobby/Frame/Gallery/Tabs", "CTabGroup")[index].gameObject)
+  local page = Find("Lobby/Frame/Gallery/" .. name .. "(Clone)")
+  assert(page.activeInHierarchy)
+  return function(card, path, type)
+    return Ui.Find(page, ("%sCard/%s/%s"):format(card, card, path), type)
+  end
+end
+
+local function VisitGallery()
+  local On = OpenPage(0, "Basics")
+  Tap(On("Buttons", "Click"))
+  ExpectNote("单击")
+
+  On = OpenPage(1, "Controls")
+  Tap(On("Toggles", "Group", "CToggleGroup")[2].gameObject)
+  ExpectNote("选择了 %s", Language.Word("困难"))
+  Tap(On("Progress", "LevelUp"))
+  WaitFor("a level", function() return On("Progress", "Bar", "CProgressBar").Text == "Lv. 2" end)
+  Tap(On("Choice", "Combo/Button"))
+  Tap(On("Choice", "Combo/List/View/Content/Row2"))
+  ExpectNote("选择了 %s", Language.Word("宝石"))
+  Tap(On("Panels", "Open"))
+  Tap(On("Panels", "Panel/Close"))
+  assert(not On("Panels", "Panel").activeSelf)
+
+  On = OpenPage(2, "Effects")
+  assert(On("Particles", "Fountain", "CParticleGraphic").mesh.vertexCount > 0)
+
+  On = OpenPage(3, "Lists")
+  Tap(On("Long", "List/View/Content/Row3"))
+  ExpectNote("选择了 %s", Language.Word("第 %d 行"):format(4))
+  Tap(On("Branches", "Tree/View/Content/Row0"))
+  Tap(On("Branches", "Tree/View/Content/CTree(Clone)", "CTree").content:GetChild(1).gameObject)
+  ExpectNote("选择了 %s", Language.Word("爱心"))
+  Tap(On("Carousel", "Hoop/Tile7"))
+  Wait(15)
+  ExpectNote("选择了 %s", Language.Word("露珠"))
+
+  On = OpenPage(4, "Chat")
+  On("Talk", "Input", "CTextInput").text = "&1; <b>"
+  Tap(On("Talk", "Send"))
+  assert(On("Talk", "Lines", "CCanvas").NumberChildren == 4)
+end
+
+local function PushStick(x, y)
+  local pad, event = Find("Hud/Move"), Engine.PointerEvent()
+  event.pressCamera = Find("UICamera", "Camera")
+  event.position = Engine.RectGeometry.WorldToScreenPoint(
+    pad.transform:TransformPoint(Engine.Vector3(x * 90, y * 90, 0)), event.pressCamera)
+  pad:GetComponent("CBoxCollider"):OnPointerDown(event)
+  return function() pad:GetComponent("CBoxCollider"):OnPointerUp(event) end
+end
+
+local function Walk(x, y, what, arrived)
+  local Release = PushStick(x, y)
+  WaitFor(what, arrived)
+  Release()
+end
+
+local function Fight()
+  local battle = Stages.current
+  local world, scenery = battle.world, battle.view.scenery
+  local hero, ramp = world.hero, world.map:Cell(31, 10)
+  WaitFor("the ground", function() return scenery.shown[hero:Cell()] end)
+  local leftBehind = world.map:Cell(8, 9)
+  assert(ramp.z == 1 and not scenery.shown[world.map:Cell(33, 9)])
+
+  hero.health = 1000
+  Walk(0, 1, "the road", function() return hero.y > 9300 end)
+  Walk(1, 0, "the ramp", function() return hero.x > 31300 end)
+  Walk(0, 1, "the high ground", function() return hero:Cell().y == 13 end)
+  assert(scenery.shown[world.map:Cell(33, 9)] and not scenery.shown[leftBehind])
+
+  local health = hero.health
+  WaitFor("a slime to come up the ramp", function() return hero.health < health end)
+  WaitFor("a slime to pop", function()
+    Tap(Find("Hud/Skill"))
+    return Find("Hud/Status/Score", "CImageLabel").Text ~= "0"
+  end)
+end
+
+local function CountObjects()
+  return Engine.Object.FindObjectsOfType(Engine.GameObject).Count
+end
+
+local function Tour()
+  WaitForStage("lobby")
+  local entities = TZ.EntityRender.GetRenderCount()
+  VisitGallery()
+  local caption = Find("Lobby/Frame/Battle", "CButton").Text
+  Tap(Find("Lobby/Frame/Language"))
+  assert(Find("Lobby/Frame/Battle", "CButton").Text ~= caption)
+  VisitGallery()
+  assert(AudioManager.Instance:IsActiving("Music/lobby"))
+
+  -- The second battle is left at once, while its assets are still on their way.
+  Tap(Find("Lobby/Frame/Battle"))
+  WaitForStage("battle")
+  Fight()
+  Tap(Find("Hud/Leave"))
+  WaitForStage("lobby")
+  local objects = CountObjects()
+  Stages.Go("battle")
+  WaitFor("battle", function() return Stages.name == "battle" end)
+  Stages.Go("lobby")
+  WaitForStage("lobby")
+  assert(TZ.EntityRender.GetRenderCount() == entities)
+  assert(CountObjects() <= objects)
+  print("the tour is over")
+end
+
+local tour, Update = coroutine.create(Tour), GameMain.Update
+
+function GameMain.Update(...)
+  Update(...)
+  local ok, message = coroutine.resume(tour)
+  if not ok then Engine.Console.Error(debug.traceback(tour, message)) end
+  if coroutine.status(tour) == "dead" then Engine.Application.Quit(ok and 0 or 1) end
+end
