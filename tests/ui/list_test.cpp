@@ -282,6 +282,23 @@ TEST_F(LoopListTest, AShortVerticalRingPagesAndSelects) {
   EXPECT_EQ(Eval("box.movementType == Engine.MovementType.Clamped"), true);
 }
 
+TEST_F(LoopListTest, AViewportOfItsOwnHoldsARingThatIsShorterThanTheView) {
+  Open({test::ItemNode("item"),
+        Node("box", {200, 200, 300, 50},
+             R"({"type": "RectMask"}, {"type": "CLoopList", "mask": ".", "viewport": "./window",
+                 "content": "./window/content", "renderTemplate": "../item", "vertical": false})",
+             {Node("window", {}, {}, {Node("content", {})})})});
+  LogOf(R"(box.itemRender = {OnGUI = function(self, data) self.Render.DefultLabel = data end}
+           box.DataProvider = {'a', 'b'})",
+        2);
+  EXPECT_EQ(Captions({{300, 225}, {400, 225}}), "ab");
+  driver.Drag({400, 225}, {0, 225});
+  EXPECT_EQ(PositionOf("content").x, -50);
+
+  LogOf("box.DataProvider = {'a', 'b', 'c', 'd'}  box.CenterIndex = 2", 2);
+  EXPECT_EQ(Captions({{250, 225}, {350, 225}, {450, 225}}), "bcd");
+}
+
 class ComboBoxTest : public test::ContainerTest {
  protected:
   void OpenCombo(const std::string& fields) {
