@@ -114,7 +114,11 @@ void Write(int file_descriptor, std::string_view text) {
 }
 
 void PrepareStackTraces() {
-  WalkStack([](const RawFrame&) {});
+  // Not the debug information itself: that takes tens of megabytes, which the library maps for
+  // itself when a trace first needs them.
+  if (DebugInfo())
+    backtrace_simple(
+        DebugInfo(), 0, [](void*, uintptr_t) { return 0; }, &IgnoreError, nullptr);
 }
 
 [[gnu::noinline]] void WriteStackTrace(int file_descriptor) {

@@ -17,11 +17,11 @@ struct StackFrame {
 // cannot be read.
 std::vector<StackFrame> CaptureStackTrace();
 
-// Loads the program's debug information, which is slow and not safe in a signal handler.
+// Sets up the unwinder, which is not safe in a signal handler.
 void PrepareStackTraces();
 
-// Writes the calling thread's frames, one a line and with mangled names. Uses neither the heap nor
-// a lock, so after PrepareStackTraces it serves in the handler of a fatal signal.
+// Writes the calling thread's frames, one a line and with mangled names. Stays off the heap,
+// so after PrepareStackTraces it serves in the handler of a fatal signal.
 void WriteStackTrace(int file_descriptor);
 
 }  // namespace engine
