@@ -27,10 +27,11 @@ class GameItemObject final : public engine::Component {
   void OnDestroy() override;
 
  private:
+  friend class ItemLoan;
   friend class SinglePool;
 
   std::weak_ptr<SinglePool> pool_;
-  int64_t loan_ = 0;  // its key among the pool's instances in use
+  int64_t loan_ = 0;  // its key among the pool's instances in use; 0 while free
 };
 
 // Receives an instance, or nothing.

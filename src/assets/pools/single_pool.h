@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "assets/pools/game_item_object.h"
 #include "assets/res_type.h"
@@ -43,7 +44,7 @@ class SinglePool : public std::enable_shared_from_this<SinglePool> {
   void LoadInstance(const ModelCallback& callback, int priority, bool is_sync_load);
   engine::Handle<GameItemObject> InstantiateSceneObject(const AssetVo& asset);
   void BeginLoan(GameItemObject& item);
-  bool EndLoan(const GameItemObject& item) { return used_.erase(item.loan_) > 0; }
+  bool EndLoan(GameItemObject& item) { return used_.erase(std::exchange(item.loan_, 0)) > 0; }
 
   std::string res_url_;
   ResType res_type_;

@@ -26,8 +26,7 @@ void PooledModel::Receive(const engine::Handle<GameItemObject>& item) {
     on_loaded_ = nullptr;
     return;
   }
-  item_ = item;
-  game_item_ = item->game_object();
+  loan_ = ItemLoan(*item);
   OnInstanceArrived();
   NotifyLoaded();
 }
@@ -39,7 +38,7 @@ void PooledModel::set_on_loaded(base::Action on_loaded) {
 void PooledModel::NotifyLoaded() { std::exchange(on_loaded_, nullptr)(); }
 
 void PooledModel::ParentUnder(engine::GameObject& root) {
-  if (game_item_) game_item_->transform().SetParent(root.transform());
+  if (game_item()) game_item()->transform().SetParent(root.transform());
 }
 
 void PooledModel::ApplyPose() {
@@ -49,54 +48,53 @@ void PooledModel::ApplyPose() {
 
 void PooledModel::set_position(engine::Vector3 position) {
   TzRenderModel::set_position(position);
-  if (!game_item_) return;
-  engine::Transform& transform = game_item_->transform();
+  if (!game_item()) return;
+  engine::Transform& transform = game_item()->transform();
   if (!engine::Approximately(transform.position(), position)) transform.set_position(position);
 }
 
 void PooledModel::set_rotation(engine::Quaternion rotation) {
   TzRenderModel::set_rotation(rotation);
-  if (!game_item_) return;
-  engine::Transform& transform = game_item_->transform();
+  if (!game_item()) return;
+  engine::Transform& transform = game_item()->transform();
   if (!engine::Approximately(transform.rotation(), rotation)) transform.set_rotation(rotation);
 }
 
 void PooledModel::ShowModel() {
-  if (game_item_) game_item_->SetActive(true);
+  if (game_item()) game_item()->SetActive(true);
 }
 
 void PooledModel::HideModel() {
-  if (game_item_) game_item_->SetActive(false);
+  if (game_item()) game_item()->SetActive(false);
 }
 
-bool PooledModel::IsShow() const { return game_item_ && game_item_->active_self(); }
+bool PooledModel::IsShow() const { return game_item() && game_item()->active_self(); }
 
 void PooledModel::ModelRotate(float x, float y, float z) {
-  if (game_item_) game_item_->transform().set_euler_angles({x, y, z});
+  if (game_item()) game_item()->transform().set_euler_angles({x, y, z});
 }
 
 void PooledModel::ModelScale(float scale) {
-  if (game_item_) game_item_->transform().set_local_scale(engine::Vector3(scale));
+  if (game_item()) game_item()->transform().set_local_scale(engine::Vector3(scale));
 }
 
 void PooledModel::ModelPosition(float x, float y, float z) {
-  if (game_item_) game_item_->transform().set_position({x, y, z});
+  if (game_item()) game_item()->transform().set_position({x, y, z});
 }
 
 void PooledModel::ModelLocalPosition(float x, float y, float z) {
-  if (game_item_) game_item_->transform().set_local_position({x, y, z});
+  if (game_item()) game_item()->transform().set_local_position({x, y, z});
 }
 
 engine::Transform* PooledModel::first_child() const {
-  if (!game_item_ || game_item_->transform().child_count() == 0) return nullptr;
-  return &game_item_->transform().GetChild(0);
+  if (!game_item() || game_item()->transform().child_count() == 0) return nullptr;
+  return &game_item()->transform().GetChild(0);
 }
 
 void PooledModel::Destroy() {
   TzRenderModel::Destroy();
   on_loaded_ = nullptr;
-  game_item_ = nullptr;
-  if (const auto item = std::exchange(item_, nullptr)) item->Release();
+  loan_.Release();
 }
 
 }  // namespace tz

@@ -2,18 +2,11 @@
 
 #include <string>
 
+#include "assets/pools/item_loan.h"
 #include "assets/res_type.h"
 #include "battle/models/tz_render_model.h"
-#include "engine/object/handle.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace tz {
-
-class GameItemObject;
 
 // A model that shows one instance from the model pool, from its arrival until Destroy. A class
 // below it is made by a static Create:
@@ -24,8 +17,8 @@ class PooledModel : public TzRenderModel {
  public:
   using TzRenderModel::TzRenderModel;
 
-  // The instance's root; empty while there is none.
-  const engine::Handle<engine::GameObject>& game_item() const { return game_item_; }
+  // The instance's root; empty while there is none, and once the pool has taken it back.
+  engine::Handle<engine::GameObject> game_item() const { return loan_.instance(); }
 
   // These move the instance along.
   void set_position(engine::Vector3 position) override;
@@ -67,8 +60,7 @@ class PooledModel : public TzRenderModel {
  private:
   void Receive(const engine::Handle<GameItemObject>& item);
 
-  engine::Handle<GameItemObject> item_;
-  engine::Handle<engine::GameObject> game_item_;
+  ItemLoan loan_;
   base::Action on_loaded_;
 };
 

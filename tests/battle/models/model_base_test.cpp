@@ -1,3 +1,4 @@
+#include "assets/pools/game_model_pool.h"
 #include "assets/scene/layer_manager.h"
 #include "battle/view/anchors/model_bound_anchors.h"
 #include "battle/view/anchors/point_anchors.h"
@@ -91,6 +92,26 @@ TEST_F(ModelBaseTest, AnInstanceThatNobodyWaitsForGoesStraightBack) {
   EXPECT_TRUE(rash->destory());
   EXPECT_FALSE(missing->game_item());
   EXPECT_EQ(InstancesInUse(), 0);
+}
+
+TEST_F(ModelBaseTest, AModelLetsGoOfWhatThePoolHasTakenBack) {
+  const auto first = LoadedHero({1, 0, 0});
+  first->StartActive("hero_spark", 0, 0, 1);
+  RunFrames();
+  FinishLoading();
+  ASSERT_EQ(InstancesInUse(), 2);
+  const auto instance = first->game_item();
+  GameModelPool::Instance().HideAll();
+  EXPECT_FALSE(first->game_item());
+
+  const auto second = LoadedHero({2, 0, 0});
+  second->StartActive("hero_spark", 0, 0, 1);
+  RunFrames();
+  ASSERT_EQ(second->game_item(), instance);
+  first->ModelPosition(9, 9, 9);
+  first->Destroy();
+  EXPECT_TRUE(Near(instance->transform().position(), {2, 0, 0}));
+  EXPECT_EQ(InstancesInUse(), 2) << "the second model and its effect";
 }
 
 TEST_F(ModelBaseTest, AnimationItemsDriveTheAnimator) {

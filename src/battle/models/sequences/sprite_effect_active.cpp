@@ -1,7 +1,5 @@
 #include "battle/models/sequences/sprite_effect_active.h"
 
-#include <utility>
-
 #include "assets/pools/game_model_pool.h"
 #include "assets/scene/layer_manager.h"
 #include "engine/render/particles/particle_system.h"
@@ -31,7 +29,7 @@ void SpriteEffectActive::OnStart(engine::GameObject& model) {
 }
 
 void SpriteEffectActive::Receive(const Handle<GameItemObject>& effect) {
-  effect_ = effect;
+  effect_ = ItemLoan(*effect);
   engine::GameObject& root = effect->game_object();
   root.transform().SetParent(LayerManager::Instance().ModelRoot().transform());
   particles_ = root.GetComponentsInChildren<engine::ParticleSystem>(/*include_inactive=*/true);
@@ -50,13 +48,15 @@ void SpriteEffectActive::Receive(const Handle<GameItemObject>& effect) {
 }
 
 void SpriteEffectActive::Follow() {
-  if (!effect_ || !(bone_ || model_)) return;
+  const Handle<engine::GameObject> effect = effect_.instance();
+  if (!effect || !(bone_ || model_)) return;
   const Transform& leader = bone_ ? *bone_ : model_->transform();
-  effect_->transform().set_position(leader.position());
-  effect_->transform().set_rotation(leader.rotation());
+  effect->transform().set_position(leader.position());
+  effect->transform().set_rotation(leader.rotation());
 }
 
 void SpriteEffectActive::Play() {
+  if (!effect_.instance()) return;
   for (const auto& particles : particles_) {
     if (!particles) continue;
     particles->set_simulation_speed(speed_);
@@ -74,7 +74,7 @@ void SpriteEffectActive::OnEnd() {
   if (stage_ == Stage::kPending) return;  // it will still start when it is due
   stage_ = Stage::kEnded;
   particles_.clear();
-  if (const auto effect = std::exchange(effect_, nullptr)) effect->Release();
+  effect_.Release();
 }
 
 void SpriteEffectActive::SetSpeed(float rate) {

@@ -3,18 +3,16 @@
 #include <memory>
 #include <vector>
 
+#include "assets/pools/item_loan.h"
 #include "battle/models/sequences/active.h"
 #include "battle/models/sequences/active_config.h"
 #include "engine/object/handle.h"
 
 namespace engine {
 class ParticleSystem;
-class Transform;
 }  // namespace engine
 
 namespace tz {
-
-class GameItemObject;
 
 // Shows a pooled effect on the model or on one of its bones for exactly its duration, whether an
 // instance is to be had or not. Effects run on while the sequence is paused. Held by shared_ptr.
@@ -46,7 +44,7 @@ class SpriteEffectActive final : public IActive,
   Stage stage_ = Stage::kPending;
   engine::Handle<engine::GameObject> model_;
   engine::Handle<engine::Transform> bone_;
-  engine::Handle<GameItemObject> effect_;
+  ItemLoan effect_;
   std::vector<engine::Handle<engine::ParticleSystem>> particles_;
 };
 
