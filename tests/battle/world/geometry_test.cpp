@@ -57,6 +57,15 @@ TEST_F(Geometry, RegionsContainWhatTheirShapeSays) {
   }
 }
 
+TEST_F(Geometry, ARectangleStaysWhereItWasLastPut) {
+  const RectRegion plank(2, 8);
+  EXPECT_FALSE(plank.IsInRegion({10, 20}, {1, 0}, {10, 23}));
+  EXPECT_TRUE(plank.IsInRect({13, 20}));
+  plank.InitRect({10, 20});
+  EXPECT_FALSE(plank.IsInRect({13, 20}));
+  EXPECT_TRUE(plank.IsInRect({10, 23}));
+}
+
 TEST_F(Geometry, LinesTurnACrossingMoveIntoASlide) {
   enum Crossing { kNone, kEnters, kLeaves };
   const SegmentLine segment(2);

@@ -49,29 +49,43 @@ void PolygonRegion::DrawRegion(const TzMapObj*, FixedVec2, FixedVec2, FixedNum) 
   DrawOutline(vertices_, 0);
 }
 
-std::array<FixedVec2, 4> RectRegion::CornersAt(FixedVec2 center, FixedVec2 header) const {
+void RectRegion::InitRect(FixedVec2 center) const {
   constexpr FixedNum kHalf = FixedNum(1) / 2;
-  const FixedNum unsigned_turn = FixedVec2::Angle({0, 1}, header);
-  const FixedNum turn = header.x < 0 ? -unsigned_turn : unsigned_turn;
   const FixedNum x = length_ * kHalf;
   const FixedNum y = width_ * kHalf;
-  std::array<FixedVec2, 4> corners{{{-x, -y}, {-x, y}, {x, y}, {x, -y}}};
-  for (FixedVec2& corner : corners) corner = center + UtilsV2Rotate::ClockWise(corner, turn);
-  return corners;
+  center_ = center;
+  corners_ = {{{-x, -y}, {-x, y}, {x, y}, {x, -y}}};
+  for (FixedVec2& corner : corners_) corner += center;
 }
 
-bool RectRegion::IsInRegion(FixedVec2 center, FixedVec2 header, FixedVec2 point) const {
-  const auto corners = CornersAt(center, header);
-  for (size_t i = 0; i < corners.size(); ++i) {
-    const FixedVec2 next = corners[(i + 1) % corners.size()];
-    if (RegionUtility::IsInTriangle(center, corners[i], next, point)) return true;
+void RectRegion::MatrixTransform(FixedVec2& position, FixedNum angle) const {
+  position = center_ + UtilsV2Rotate::ClockWise(position, center_, angle);
+}
+
+void RectRegion::Place(FixedVec2 center, FixedVec2 header) const {
+  const FixedNum unsigned_turn = FixedVec2::Angle({0, 1}, header);
+  const FixedNum turn = header.x < 0 ? -unsigned_turn : unsigned_turn;
+  InitRect(center);
+  for (FixedVec2& corner : corners_) MatrixTransform(corner, turn);
+}
+
+bool RectRegion::IsInRect(FixedVec2 point) const {
+  for (size_t i = 0; i < corners_.size(); ++i) {
+    const FixedVec2 next = corners_[(i + 1) % corners_.size()];
+    if (RegionUtility::IsInTriangle(center_, corners_[i], next, point)) return true;
   }
   return false;
 }
 
+bool RectRegion::IsInRegion(FixedVec2 center, FixedVec2 header, FixedVec2 point) const {
+  Place(center, header);
+  return IsInRect(point);
+}
+
 void RectRegion::DrawRegion(const TzMapObj*, FixedVec2 center, FixedVec2 header,
                             FixedNum height) const {
-  DrawOutline(CornersAt(center, header), height);
+  Place(center, header);
+  DrawOutline(corners_, height);
 }
 
 }  // namespace tz

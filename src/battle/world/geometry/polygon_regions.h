@@ -46,16 +46,24 @@ class RectRegion final : public IRegion {
   void DrawRegion(const TzMapObj*, FixedVec2 center, FixedVec2 header,
                   FixedNum height) const override;
 
+  // The steps of the test. The rectangle stays where the last of them, or the last test, put it.
+  void InitRect(FixedVec2 center) const;  // unrotated
+  // Turns a point clockwise about the centre, in degrees.
+  void MatrixTransform(FixedVec2& position, FixedNum angle) const;
+  bool IsInRect(FixedVec2 point) const;
+
   // Twice the signed area of the triangle.
   static FixedNum Multiply(FixedVec2 p0, FixedVec2 p1, FixedVec2 p2) {
     return FixedVec2::Cross(p1 - p0, p2 - p0);
   }
 
  private:
-  std::array<FixedVec2, 4> CornersAt(FixedVec2 center, FixedVec2 header) const;
+  void Place(FixedVec2 center, FixedVec2 header) const;
 
   FixedNum length_;
   FixedNum width_;
+  mutable FixedVec2 center_;
+  mutable std::array<FixedVec2, 4> corners_;
 };
 
 }  // namespace tz
