@@ -138,6 +138,22 @@ TEST_F(Terrain, ASpriteLeavesTheZonesWithTheMap) {
   EXPECT_THAT(ids, ElementsAre(1));
 }
 
+TEST_F(Terrain, ZonesEditedByHandAreRecomputedAtTheNextCellChange) {
+  LoadMap(test::FlatSketch(20, 1), 2);
+  const auto sprite = Spawn(0.5, 0.5);
+  MapZone& near = *MapZone::GetZone(0, 0);
+  MapZone& far = *MapZone::GetZone(4, 0);
+  near.RemoveSpriteId(1);
+  for (const int32_t uid : {1, 7, 1}) far.AddSpriteId(uid);
+  EXPECT_THAT(near.sprite_ids(), IsEmpty());
+  EXPECT_THAT(far.sprite_ids(), ElementsAre(1, 7));
+
+  sprite->MoveToPosition(Vec(1.5, 0.5));
+  MapZone::Remove(7);
+  EXPECT_THAT(near.sprite_ids(), ElementsAre(1));
+  EXPECT_THAT(far.sprite_ids(), IsEmpty());
+}
+
 TEST_F(Terrain, AnyZoneRadiusIsSafe) {
   for (const int radius : {0, -3, INT32_MIN, INT32_MAX}) {
     LoadMap({"00"}, radius);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/numbers.h"
 #include "base/process_state.h"
@@ -59,6 +60,7 @@ struct MapZone::Layout {
   int32_t y_count = 0;
   std::vector<MapZone> zones;
   std::unordered_map<int32_t, Area> area_of_sprite;
+  std::unordered_set<int32_t> placed_by_hand;  // uids whose area does not tell their zones
 };
 
 void MapZone::CreateZones(int32_t size, int32_t extend, int32_t x_count, int32_t y_count) {
@@ -69,13 +71,13 @@ void MapZone::CreateZones(int32_t size, int32_t extend, int32_t x_count, int32_t
             std::vector<MapZone>(static_cast<size_t>(x_count) * y_count)};
 }
 
-const MapZone* MapZone::GetZone(int32_t x, int32_t y) {
+MapZone* MapZone::GetZone(int32_t x, int32_t y) {
   Layout& layout = Layout::Get();
   const bool inside = x >= 0 && x < layout.x_count && y >= 0 && y < layout.y_count;
   return inside ? &layout.At(x, y) : nullptr;
 }
 
-const MapZone* MapZone::GetZone(const MapCell* cell) {
+MapZone* MapZone::GetZone(const MapCell* cell) {
   if (!cell) return nullptr;
   const TzVector2 start = TzTerrain::start_cell();
   const int32_t size = Layout::Get().size;
@@ -89,15 +91,41 @@ void MapZone::SpriteCellChange(const MapCell* new_cell, int32_t sprite_id) {
   const Area reached{layout.InReach(int64_t{new_cell->x} - start.x, layout.x_count),
                      layout.InReach(int64_t{new_cell->y} - start.y, layout.y_count)};
   Area& area = layout.area_of_sprite[sprite_id];
-  if (area == reached) return;
-  Move(sprite_id, area, reached);
+  if (layout.placed_by_hand.contains(sprite_id)) {
+    Reassign(sprite_id, reached);
+  } else if (area != reached) {
+    Move(sprite_id, area, reached);
+  }
   area = reached;
 }
 
 void MapZone::Remove(int32_t sprite_id) {
-  if (const auto entry = Layout::Get().area_of_sprite.extract(sprite_id)) {
+  Layout& layout = Layout::Get();
+  const auto entry = layout.area_of_sprite.extract(sprite_id);
+  if (layout.placed_by_hand.contains(sprite_id)) {
+    Reassign(sprite_id, {});
+  } else if (entry) {
     Move(sprite_id, entry.mapped(), {});
   }
+}
+
+void MapZone::AddSpriteId(int32_t sprite_id) {
+  if (std::ranges::count(sprite_ids_, sprite_id) == 0) sprite_ids_.push_back(sprite_id);
+  Layout::Get().placed_by_hand.insert(sprite_id);
+}
+
+void MapZone::RemoveSpriteId(int32_t sprite_id) {
+  std::erase(sprite_ids_, sprite_id);
+  Layout::Get().placed_by_hand.insert(sprite_id);
+}
+
+// Visits every zone, where Move visits only those that the sprite joins or leaves.
+void MapZone::Reassign(int32_t sprite_id, const Area& to) {
+  Layout& layout = Layout::Get();
+  const Area all{{0, layout.x_count}, {0, layout.y_count}};
+  all.ForEachOutside(to, [&](int32_t x, int32_t y) { layout.At(x, y).RemoveSpriteId(sprite_id); });
+  to.ForEachOutside({}, [&](int32_t x, int32_t y) { layout.At(x, y).AddSpriteId(sprite_id); });
+  layout.placed_by_hand.erase(sprite_id);
 }
 
 void MapZone::Move(int32_t sprite_id, const Area& from, const Area& to) {

@@ -15,12 +15,16 @@ class MapZone {
   static void CreateZones(int32_t size, int32_t extend, int32_t x_count, int32_t y_count);
 
   // Null outside the zones and for no cell.
-  static const MapZone* GetZone(int32_t x, int32_t y);
-  static const MapZone* GetZone(const MapCell* cell);
+  static MapZone* GetZone(int32_t x, int32_t y);
+  static MapZone* GetZone(const MapCell* cell);
 
   // A sprite that moves over no cell stays in the zones it was in.
   static void SpriteCellChange(const MapCell* new_cell, int32_t sprite_id);
   static void Remove(int32_t sprite_id);
+
+  // These hold until the sprite next changes its cell. A uid is never listed twice.
+  void AddSpriteId(int32_t sprite_id);
+  void RemoveSpriteId(int32_t sprite_id);
 
   // In the order they joined.
   const std::vector<int32_t>& sprite_ids() const { return sprite_ids_; }
@@ -30,6 +34,7 @@ class MapZone {
   struct Layout;
 
   static void Move(int32_t sprite_id, const Area& from, const Area& to);
+  static void Reassign(int32_t sprite_id, const Area& to);
 
   std::vector<int32_t> sprite_ids_;
 };

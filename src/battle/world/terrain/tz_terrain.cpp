@@ -132,6 +132,7 @@ void TzTerrain::set_cell_count(int32_t count) { TheGrid().cell_count = count; }
 FixedVec3 TzTerrain::offset() { return TheGrid().offset; }
 void TzTerrain::set_offset(const FixedVec3& offset) { TheGrid().offset = offset; }
 const MapBorderList& TzTerrain::border_list() { return TheGrid().borders; }
+const std::vector<MapColumn>& TzTerrain::column_list() { return TheGrid().columns; }
 
 TzVector2 TzTerrain::IntPosition(FixedVec2 position) {
   const FixedVec2 in_cells = position / MapCell::size();

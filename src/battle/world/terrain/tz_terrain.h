@@ -31,6 +31,8 @@ class TzTerrain {
   static FixedVec3 offset();
   static void set_offset(const FixedVec3& offset);
   static const MapBorderList& border_list();
+  // Indexed by CellXYtoId; a column without cells is an empty position.
+  static const std::vector<MapColumn>& column_list();
 
   // The grid position under a point of the plane.
   static TzVector2 IntPosition(FixedVec2 position);
