@@ -9,9 +9,14 @@ namespace tz {
 
 void Entity::OnCreated() {
   EntityRender::AddEntity(*this);
-  if (!base_anchor_) return;
-  base_anchor_->OnAttach();
-  Activate(base_anchor_);
+  if (base_anchor_) AttachBaseAnchor(base_anchor_);
+}
+
+void Entity::AttachBaseAnchor(AnchorPtr anchor) {
+  if (!anchor) base::Throw("Entity.AttachBaseAnchor: no anchor was given");
+  base_anchor_ = anchor;
+  anchor->OnAttach();
+  Activate(std::move(anchor));
 }
 
 bool Entity::AttachFaceAnchor(AnchorPtr anchor, OnAnchorDetach on_detach) {
@@ -51,10 +56,11 @@ void Entity::Activate(AnchorPtr anchor) {
 }
 
 void Entity::PlaceFrom(IModelAnchor& source) {
+  const AnchorPtr in_charge = anchor();
   set_rotation(source.rotation());
   const engine::Vector3 position = source.position();
   // Reading a position can run a script, which may have put another anchor in charge.
-  if (anchor().get() == &source) set_position(position);
+  if (anchor() == in_charge) set_position(position);
 }
 
 void Entity::OptRenderStart() {

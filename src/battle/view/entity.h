@@ -42,6 +42,8 @@ class Entity : public std::enable_shared_from_this<Entity> {
     return std::dynamic_pointer_cast<T>(anchor());
   }
 
+  // Replaces the base anchor. The one before is not told, and its reason to be stepped stays.
+  void AttachBaseAnchor(AnchorPtr anchor);
   // Puts an anchor over the base anchor. False when there is one already.
   bool AttachFaceAnchor(AnchorPtr anchor, OnAnchorDetach on_detach = nullptr);
   void DetachFaceAnchor();

@@ -74,6 +74,14 @@ TEST_F(EntityTest, AnOptimisedEntityIsSteppedOnlyWhileItHasAReason) {
   EXPECT_EQ(CountAfterFrame(), 1);
 }
 
+TEST_F(EntityTest, ANewBaseAnchorReplacesTheOldOneUntold) {
+  const auto entity = Entity::Make(Spy("old", {1, 0, 0}, /*frozen=*/true), true);
+  entity->AttachBaseAnchor(Spy("new", {2, 0, 0}));
+  EXPECT_EQ(entity->position().x, 2);
+  EXPECT_EQ(CountAfterFrame(), 1);
+  EXPECT_THAT(TakeCalls(), ElementsAre("old attach", "new attach", "new render"));
+}
+
 TEST_F(EntityTest, AFaceAnchorTakesOverUntilItAnswersFalse) {
   const auto face = Spy("face", {2, 0, 0});
   const auto entity = Entity::Make(Spy("base", {1, 0, 0}), true);
