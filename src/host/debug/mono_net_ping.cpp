@@ -41,8 +41,9 @@ void MonoNetPing::LateUpdate() {
     Gui::Label({width - 350, 0, 100, 30}, fmt::format("ping:{:.3f}", kPing), kNormalStyle);
     return;
   }
+  // More digits of the frame rate would push the counts off the screen.
   text_.clear();
-  fmt::format_to(std::back_inserter(text_), "ping:{:.3f}  fps:{:.15g}  rc:{}  reflor:{}", kPing,
+  fmt::format_to(std::back_inserter(text_), "ping:{:.3f}  fps:{:.3g}  rc:{}  reflor:{}", kPing,
                  fps_, EntityRender::GetRenderCount(), ReflorRender::GetReflorCount());
   Gui::Label({width - 500, 0, 200, 30}, text_, kNormalStyle);
 }
