@@ -1,0 +1,80 @@
+// docs/members.md is generated from the bindings. After changing one, run this test with
+// TZ_UPDATE_DOCS=1.
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "base/files.h"
+#include "script/type_info.h"
+#include "support/base/paths.h"
+#include "support/engine/test_app.h"
+
+namespace {
+
+using script::Class;
+using script::Member;
+
+constexpr char kIntroduction[] = R"(# What scripts can reach
+
+Generated from the bindings by `tests/client/member_list_test.cpp`; [scripting.md](scripting.md) has
+the conventions. `Class.Name` belongs to the class, `.name` and `:Name()` to an object, and `[...]`
+may be left out. Inherited members are listed under the base.
+)";
+
+std::string LinesOf(const Member& member) {
+  const std::string_view full_name = member.owner->name;
+  const std::string_view type = full_name.substr(full_name.rfind('.') + 1);
+  const std::string_view holder = member.is_static() ? type : "";
+  std::string lines;
+  switch (member.kind) {
+    case Member::Kind::kConstructor:
+    case Member::Kind::kMethod:
+    case Member::Kind::kOperator:
+      for (const script::Overload& overload : member.overloads) {
+        const std::string name = member.kind == Member::Kind::kConstructor ? std::string(type)
+                                 : member.kind == Member::Kind::kOperator  ? member.name
+                                 : overload.has_self                       ? ":" + member.name
+                                                     : fmt::format("{}.{}", type, member.name);
+        lines += fmt::format("    {}{}\n", name, script::Describe(overload));
+      }
+      return lines;
+    case Member::Kind::kConstant:
+      return fmt::format("    {}.{} = {}\n", type, member.name, member.constant.ToString());
+    default:
+      const char* const access = member.kind == Member::Kind::kEvent ? " (event)"
+                                 : !member.writable()                ? " (read-only)"
+                                 : !member.readable()                ? " (write-only)"
+                                                                     : "";
+      return fmt::format("    {}{}{}: {}{}\n", holder,
+                         member.name == Class::kIndexerName ? "" : ".", member.name,
+                         script::TypeName(*member.value_type()), access);
+  }
+}
+
+std::string MemberList() {
+  std::string text = kIntroduction;
+  for (const Class* const type : script::Classes()) {
+    text +=
+        fmt::format("\n### {}{}", type->kind == Class::Kind::kModule ? "module " : "", type->name);
+    for (const Class::Link& base : type->bases) {
+      text += (&base == &type->bases.front() ? " : " : ", ") + base.other->name;
+    }
+    std::string lines;
+    for (const auto& [name, member] : type->members) {
+      if (member->owner == type) lines += LinesOf(*member);
+    }
+    text += lines.empty() ? "\n" : "\n\n" + lines;
+  }
+  return text;
+}
+
+TEST(Bindings, TheMemberListIsUpToDate) {
+  const test::TestApp app;
+  const std::string file = test::SourceDir() / "docs/members.md";
+  if (std::getenv("TZ_UPDATE_DOCS")) base::WriteFile(file, MemberList());
+  EXPECT_TRUE(base::ReadFile(file) == MemberList()) << "run this test with TZ_UPDATE_DOCS=1";
+}
+
+}  // namespace
