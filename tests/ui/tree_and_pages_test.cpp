@@ -1,4 +1,5 @@
 #include "support/assets/container_test.h"
+#include "ui/containers/c_base_render.h"
 #include "ui/core/game_ui_agent.h"
 
 namespace tz {
@@ -22,6 +23,7 @@ class TreeTest : public test::ContainerTest {
       function Row:OnGUI(data)
         self.Render.name, self.ChildData = data[1], data[2]
         self.ChildRenderName, self.ChildRenderType = data.template or 'Test.Row', Row
+        self.ChildTreeHeight = data.height or 0
       end
       box.itemRender = Row
       box:AddSelect(function(index, level, data) log(index, level, data and data[1] or 'nil') end)
@@ -115,6 +117,36 @@ TEST_F(TreeTest, RowsComeAsItScrollsOrJumps) {
   EXPECT_EQ(DepthOf("r21"), 50);
 }
 
+TEST_F(TreeTest, AChildOfFixedHeightScrollsByItself) {
+  OpenTree();
+  LogOf(R"(
+    children = {}
+    for i = 0, 19 do children[i + 1] = {'c' .. i} end
+    box.DataProvider = {{'a', children, height = 120}, {'b', {{'b0'}}}})");
+  Click("a");
+  EXPECT_EQ(DepthOf("b"), 50 + 120 + 10);
+  for (int turn = 0; turn < 4; ++turn) {
+    driver.Wheel({260, 640}, {0, -1});  // never over a gap between rows
+    RunFrames();
+  }
+  EXPECT_EQ(DepthOf("a"), 0);
+  EXPECT_EQ(DepthOf("c4"), 55 + 4 * 55 - 160);
+
+  // The same tree then serves a row that fits its children.
+  Click("a");
+  Click("b");
+  EXPECT_EQ(ChildTrees(true), 1);
+  EXPECT_EQ(DepthOf("b0"), 105);
+}
+
+TEST_F(TreeTest, APathIsNotFollowedIntoATreeThatTheRowDidNotOpen) {
+  OpenTree(R"("autoSelectChildFirstRender": true, )");
+  LogOf(R"(
+    function Row:OnGUI() self.ChildTree, self.IsShowChildTree = box, true end
+    box:DataChanged())");
+  EXPECT_EQ(LogOf("box:DoSelect({0})"), "0 1 a");
+}
+
 class HoopTest : public test::ContainerTest {
  protected:
   void OpenHoop(const std::string& fields = "") {
@@ -163,6 +195,15 @@ TEST_F(HoopTest, AFlatRingHidesItsBackAndAnEmptyOneDoesNothing) {
   driver.Drag({400, 350}, {480, 350});
   EXPECT_EQ(LogOf("", 60), "");
   EXPECT_NEAR(PositionOf("north").x, 0, 0.01);
+}
+
+TEST_F(HoopTest, DataThatIsSetWhileAnItemIsMadeStands) {
+  OpenHoop();
+  LogOf(R"(
+    hoop.itemType = {InitUI = function() hoop.DataProvider = {'up', 'down'} end}
+    hoop.DataProvider = {'a', 'b', 'c', 'd', 'e'})");
+  EXPECT_EQ(Find("hoop").GetComponentsInChildren<CBaseRender>(false).size(), 2);
+  ExpectLuaError("hoop:GotoIndex(4)", "no item 4");
 }
 
 class NavigationTest : public test::ContainerTest {

@@ -90,6 +90,11 @@ void CHoop::set_data(DataList data) {
   for (int index = 0; index < data_.count() && build == build_count_; ++index) {
     const std::shared_ptr<BaseRender> renderer = GetItemRender();
     if (!renderer || !renderer->render()) break;
+    if (build != build_count_) {  // new data from inside InitUI
+      available_.push_back(renderer);
+      renderer->SetActive(false);
+      break;
+    }
     const float angle = 360 / static_cast<float>(count) * static_cast<float>(index) + kFront;
     items_.push_back({renderer, GetRealAngle(angle), index});
     renderer->render()->set_index(index);

@@ -98,6 +98,7 @@ class CTree : public CCanvas {
   void ClickRow(int index, bool by_user);
 
   float RoomBelow(const TreeRender& row) const;  // what its open child tree takes
+  CTree* OpenChildTree(const TreeRender& row) const;
   void DrawChildTree(const Row& row);
   void OnChildTreeReady(const Row& row, int request, CTree& child);
   void SetUpChildTree(const Row& row, CTree& child, CBaseRender& pattern);

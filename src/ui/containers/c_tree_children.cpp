@@ -34,6 +34,15 @@ float CTree::RoomBelow(const TreeRender& row) const {
   return row.child_tree->height() + 2 * child_tree_offset_.y;
 }
 
+// Null unless this tree opened it for the row. Scripts can write both properties, so the row's tree
+// may be anyone's, even this one.
+CTree* CTree::OpenChildTree(const TreeRender& row) const {
+  if (!row.is_show_child_tree || !row.child_tree || !row.render()) return nullptr;
+  CTree& child = *row.child_tree;
+  return child.parent_tree_.get() == this && child.parent_render_ == row.render() ? &child
+                                                                                  : nullptr;
+}
+
 void CTree::DrawChildTree(const Row& row) {
   if (row->is_show_child_tree) return FollowClickStack(*row);
   if (!row->has_child_data() || row->opening_ != 0) return;
@@ -109,11 +118,12 @@ void CTree::ChangeParentTreeWidth() const {
 }
 
 void CTree::FollowClickStack(const TreeRender& row) const {
-  if (!row.is_show_child_tree || !row.child_tree) return;
+  CTree* const child = OpenChildTree(row);
+  if (!child) return;
   if (row.child_click_stack) {
-    row.child_tree->DoSelect(*row.child_click_stack);
+    child->DoSelect(*row.child_click_stack);
   } else if (auto_select_first_child_) {
-    row.child_tree->DoSelect({0});
+    child->DoSelect({0});
   }
 }
 
@@ -126,17 +136,14 @@ void CTree::PlaceChildTree(const TreeRender& row) const {
 
 void CTree::RemoveChildTree(TreeRender& row) {
   row.opening_ = 0;
-  const Handle<CTree> child = row.is_show_child_tree ? row.child_tree : nullptr;
-  // Scripts can write both properties, so the tree may be anyone's.
-  const bool is_ours =
-      child && child->parent_tree_ == this && row.render() && child->parent_render_ == row.render();
-  if (is_ours) {
+  const Handle<CTree> child = OpenChildTree(row);
+  if (child) {
     // What is open further down gives its room back first, or that would be counted twice.
     child->ClearSelect();
     if (row.render()) AdjustPostion(row.render()->index(), -RoomBelow(row));
   }
   row.is_show_child_tree = false;
-  if (is_ours && child) PushCTreeToPool(*child);
+  if (child) PushCTreeToPool(*child);
 }
 
 void CTree::PushCTreeToPool(CTree& child) {
