@@ -113,6 +113,7 @@ TEST_F(RichLabelTest, EmojiAnimateInTheirLineAndArePooled) {
   Show("'plain'");
   EXPECT_FALSE(Shows("CSprite"));
   EXPECT_EQ(Eval("tostring(chat.EmojiPool[1])"), "[EmojiSymbol]:name:   scale:1   Size:24");
+  EXPECT_EQ(Eval("chat.EmojiPool[0].SpriteAnimation.name"), "CSprite");
   Show("HtmlUtil.Emo('&1;')");
   EXPECT_EQ(label.transform().child_count(), 2);
   GameUIAgent::SetLogInfo(nullptr);

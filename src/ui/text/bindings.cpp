@@ -1,4 +1,5 @@
 #include "ui/core/widget_bindings.h"
+#include "ui/effects/c_sprite_animation.h"
 #include "ui/text/c_emoji.h"
 #include "ui/text/c_image_label.h"
 #include "ui/text/c_rich_label.h"
@@ -82,6 +83,10 @@ SCRIPT_BINDINGS(WidgetRichText) {
       .Method("RemoveLink", &CRichLabel::RemoveLink)
       .Method("AddImageClick", &CRichLabel::AddImageClick)
       .Method("RemoveImageClick", &CRichLabel::RemoveImageClick)
+      .Method("OnTextClick", &CRichLabel::OnTextClick)
+      .Method("OnImageClick", &CRichLabel::OnImageClick)
+      .Method("OnPointerDown", &CRichLabel::OnPointerDown)
+      .Method("OnPointerUp", &CRichLabel::OnPointerUp)
       .Method("OnPointerClick", &CRichLabel::OnPointerClick);
 
   bind.Enum<HtmlType>("HtmlType");
@@ -107,7 +112,8 @@ SCRIPT_BINDINGS(WidgetRichText) {
 
   bind.Class<EmojiSymbol, SpriteSymbol>("EmojiSymbol")
       .Const("EMOJI_TEMPLATE", Text(EmojiSymbol::EMOJI_TEMPLATE))
-      .Property("name", &EmojiSymbol::name);
+      .Property("name", &EmojiSymbol::name)
+      .Property("SpriteAnimation", &EmojiSymbol::sprite_animation);
 }
 
 }  // namespace tz

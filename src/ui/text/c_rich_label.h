@@ -31,6 +31,10 @@ class CRichLabel : public CLabel,
   void AddImageClick(StringDelegate handler) { on_image_click_ = std::move(handler); }
   void RemoveImageClick() { on_image_click_ = nullptr; }
 
+  // What a click does: these log the text and tell the handler.
+  void OnTextClick(const std::string& link_str) const;
+  void OnImageClick(const std::string& click) const;
+
   void OnPointerDown(const engine::PointerEvent&) override {}
   void OnPointerUp(const engine::PointerEvent&) override {}
   void OnPointerClick(const engine::PointerEvent& event) override;
@@ -42,8 +46,6 @@ class CRichLabel : public CLabel,
  private:
   void ProcessHtml(const std::string& markup);
   std::shared_ptr<HtmlSymbol> TakeSymbol(HtmlType type);
-  void OnTextClick(const std::string& link_str) const;
-  void OnImageClick(const std::string& click) const;
 
   SymbolAlign align_ = SymbolAlign::Bottom;
   StringDelegate on_link_;

@@ -126,6 +126,10 @@ void EmojiSymbol::Show(const HtmlTag& tag) {
   });
 }
 
+CSpriteAnimation& EmojiSymbol::sprite_animation() const {
+  return sprite->game_object().GetOrAddComponent<CSpriteAnimation>();
+}
+
 void EmojiSymbol::OnTableLoaded(const ItemVo& item) {
   const Handle<engine::GameObject> asset = item.get_object().As<engine::GameObject>();
   if (!asset || !sprite) return;
@@ -133,7 +137,7 @@ void EmojiSymbol::OnTableLoaded(const ItemVo& item) {
   const std::shared_ptr<Emoji> emoji = table ? table->GetEmoji(name) : nullptr;
   if (!emoji) return GameUIAgent::Info("找不到表情：" + name);
 
-  CSpriteAnimation& animation = sprite->game_object().GetOrAddComponent<CSpriteAnimation>();
+  CSpriteAnimation& animation = sprite_animation();
   // The last emoji's frame would show until the animation's next step.
   if (animation.name_prefix() != emoji->prefix) sprite->set_sprite_name(std::nullopt);
   sprite->set_atlas(table->atlas());

@@ -10,6 +10,8 @@
 
 namespace tz {
 
+class CSpriteAnimation;
+
 // Where images and emoji stand within their line.
 enum class SymbolAlign { Bottom, Center, Top };
 ENUM_NAMES(SymbolAlign, Bottom, Center, Top);
@@ -94,6 +96,8 @@ class EmojiSymbol : public SpriteSymbol {
   void Show(const HtmlTag& tag) override;
   void Hide() override;
   std::string ToString() const override;
+
+  CSpriteAnimation& sprite_animation() const;  // added on first need
 
   std::string name;
 
