@@ -45,6 +45,18 @@ TEST_F(CanvasTest, ReportsEndsAndDropsDragsBeyondALimit) {
   EXPECT_EQ(LogOf("box:ScrollToBottom()"), "end true");
 }
 
+TEST_F(CanvasTest, TheLowerHorizontalLimitStopsLeftwardDrags) {
+  OpenCanvas(R"("vertical": false, "horizontalLimit": [0.25, 0.75], )");
+  RunLua("box:AddDragChange(logs('drag'))");
+  driver.Drag({290, 300}, {210, 300}, 4);
+  EXPECT_EQ(TakeLog(), "");
+  EXPECT_EQ(PositionOf("content").x, 0);
+
+  LogOf("box:ScrollTo(Engine.Vector2(-200, 0))");
+  driver.Drag({290, 300}, {210, 300}, 4);
+  EXPECT_EQ(PositionOf("content").x, -260);
+}
+
 TEST_F(CanvasTest, ScrollBarsFadeAtRest) {
   Open({Node("bar", {0, 0, 10, 200}, R"({"type": "CScrollBar"})"),
         Node("box", {200, 200, 100, 200},
@@ -265,6 +277,15 @@ TEST_F(LoopListTest, GoesRoundInBothDirections) {
             "5 -4 2147483647");
   LogOf("Engine.Object.Destroy(box.gameObject)");
   EXPECT_EQ(Eval("ended"), 5);
+}
+
+TEST_F(LoopListTest, FollowAndAdhereLeavesTheRingWhereItIsReleased) {
+  OpenRing({300, 50}, R"("vertical": false, "dragMode": "FollowAndAdhere", )", 10);
+  RunLua("box.inertia = true");
+  driver.Drag({480, 225}, {320, 225}, 4);
+  RunSeconds(0.5f);
+  EXPECT_EQ(PositionOf("content").x, -120);
+  EXPECT_EQ(TakeLog(), "center 1");
 }
 
 TEST_F(LoopListTest, AShortVerticalRingPagesAndSelects) {
