@@ -27,6 +27,7 @@ void PooledModel::Receive(const engine::Handle<GameItemObject>& item) {
     return;
   }
   loan_ = ItemLoan(*item);
+  as_it_came_ = InstanceState(item->game_object());
   OnInstanceArrived();
   NotifyLoaded();
 }
@@ -94,6 +95,7 @@ engine::Transform* PooledModel::first_child() const {
 void PooledModel::Destroy() {
   TzRenderModel::Destroy();
   on_loaded_ = nullptr;
+  if (game_item()) as_it_came_.Restore();
   loan_.Release();
 }
 

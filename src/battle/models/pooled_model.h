@@ -4,6 +4,7 @@
 
 #include "assets/pools/item_loan.h"
 #include "assets/res_type.h"
+#include "battle/models/instance_state.h"
 #include "battle/models/tz_render_model.h"
 
 namespace tz {
@@ -61,6 +62,7 @@ class PooledModel : public TzRenderModel {
   void Receive(const engine::Handle<GameItemObject>& item);
 
   ItemLoan loan_;
+  InstanceState as_it_came_;
   base::Action on_loaded_;
 };
 

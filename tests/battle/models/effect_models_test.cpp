@@ -12,7 +12,7 @@ using test::InstancesInUse;
 using test::Near;
 
 constexpr std::string_view kThing = R"({"components": [{"type": "MeshRenderer"}], "children": [
-  {"name": "line", "components": [{"type": "LineRenderer"}]},
+  {"name": "line", "components": [{"type": "LineRenderer", "enabled": false}]},
   {"name": "dust", "components": [{"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer"},
                                   {"type": "Transform", "localPosition": [0, 1, 0]}]}]})";
 
@@ -51,6 +51,24 @@ TEST_F(EffectModelsTest, ASpriteEffectAppearsOnceAtItsFirstPlacedFrame) {
   RunLua("assert(model:IsShow() and not hidden:IsShow() and told)");
   EXPECT_TRUE(Near(Part().position(), {1, 2, 3}));
   TakeLines("missing");
+}
+
+TEST_F(EffectModelsTest, AnInstanceGoesBackToThePoolAsItCame) {
+  const std::pair<const char*, const char*> uses[] = {
+      {"TZ.SpriteModel(Here(), 'thing')", "model:NormalHide()"},
+      {"TZ.SpriteModel(Here(), 'thing')", "model:ModelLocalPosition(4, 5, 6); model:BeAttack()"},
+      {"TZ.NormalModel(Here(), 'thing')", "model:NormalHide()"},
+      {"TZ.CellModel(1, 1, 0, Side.Front, 'thing')", "model:Growing()"}};
+  for (const auto& [make, use] : uses) {
+    Show(make);
+    RunLua(use);
+    RunFrames(30);
+    RunLua("model:Destroy()");
+    EXPECT_TRUE(RendererOf("").enabled() && RendererOf("dust").enabled()) << make << use;
+    EXPECT_FALSE(RendererOf("line").enabled()) << make << use;
+    EXPECT_TRUE(Near(Part("line").local_position(), {})) << make << use;
+    EXPECT_TRUE(Near(Part("line").local_scale(), {1, 1, 1})) << make << use;
+  }
 }
 
 TEST_F(EffectModelsTest, EffectsDrawALineBetweenTwoModels) {

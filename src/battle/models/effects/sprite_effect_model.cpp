@@ -32,10 +32,4 @@ void SpriteEffectModel::Render(float cur_time, float tick) {
   ShowModel();
 }
 
-void SpriteEffectModel::Destroy() {
-  NormalShow();
-  renderers_.Release();
-  SwitchableModel::Destroy();
-}
-
 }  // namespace tz

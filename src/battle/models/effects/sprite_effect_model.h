@@ -15,7 +15,6 @@ class SpriteEffectModel final : public SwitchableModel {
 
   void HideModel() override;
   void Render(float cur_time, float tick) override;
-  void Destroy() override;
 
  private:
   void OnInstanceArrived() override;

@@ -20,6 +20,11 @@ class SwitchableModel : public GameItemModel {
     return true;
   }
 
+  void Destroy() override {
+    renderers_.Release();
+    GameItemModel::Destroy();
+  }
+
  protected:
   RendererSet renderers_;  // filled by the arrival steps
 };

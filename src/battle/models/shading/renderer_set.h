@@ -14,7 +14,11 @@ class RendererSet {
   using List = std::vector<engine::Handle<engine::Renderer>>;
 
   RendererSet() = default;
-  explicit RendererSet(List renderers) : renderers_(std::move(renderers)) {}
+  explicit RendererSet(List renderers) : renderers_(std::move(renderers)) {
+    ForEach([&](engine::Renderer& renderer) {
+      if (!renderer.enabled()) found_off_.push_back(renderer);
+    });
+  }
 
   // On `root` and its descendants: those that are switched on, or all.
   static RendererSet Showing(const engine::GameObject& root) {
@@ -48,14 +52,20 @@ class RendererSet {
     ForEach([&](engine::Renderer& renderer) { renderer.EditPropertyBlock().SetColor(id, color); });
   }
 
-  // Wipes the overrides, for the instance's next user, and forgets the renderers.
+  // For the instance's next user: wipes the overrides and switches each renderer as it was found.
+  // Then forgets them.
   void Release() {
     ForEach([](engine::Renderer& renderer) { renderer.ClearPropertyBlock(); });
-    renderers_.clear();
+    SetEnabled(true);
+    for (const engine::Handle<engine::Renderer>& renderer : found_off_) {
+      if (renderer) renderer->set_enabled(false);
+    }
+    *this = {};
   }
 
  private:
   List renderers_;
+  List found_off_;
 };
 
 // From 0, transparent, to 1.

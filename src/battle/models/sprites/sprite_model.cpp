@@ -91,7 +91,6 @@ void SpriteModel::LateUpdate() {
 }
 
 void SpriteModel::Destroy() {
-  if (ice_wanted_) Unfreeze();  // or the animator would stand still for its next user
   StopActive();
   StopAllSpriteActive();
   turn_.Undo();
