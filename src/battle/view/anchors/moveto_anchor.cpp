@@ -54,10 +54,11 @@ void MovetoAnchor::OnProcess(FixedNum /*cur_time*/, FixedNum tick) {
   const FixedNum sqr_distance = to_target_.sqr_magnitude();
   const bool reached = sqr_distance < kSqrReachDistance;
   stopped_ = reached || sqr_distance > kSqrGiveUpDistance;
+  if (stopped_) std::exchange(notify_, nullptr)(reached);
 
+  // Also in the step that stopped it.
   position_ += to_target_.normalized() * speed_ * tick;
   altitude_ = std::min(altitude_ + speed_ * tick, target_altitude());
-  if (stopped_) std::exchange(notify_, nullptr)(reached);
 }
 
 }  // namespace tz
