@@ -208,9 +208,11 @@ void CLoopList::DrawItem(int index) {
   const Renderer renderer = GetOneRender();
   if (!renderer || !render_template_) return;
   renderers_[index] = renderer;
+  renderer->SetData(data().At(index));
+  // Its hook may have redrawn the list, or destroyed any part of it.
+  if (RendererOf(index) != renderer || !renderer->render() || !render_template_) return;
   renderer->render()->Place(*render_template_, index, GetRenderPos(index));
   if (renderer->render()) renderer->self_transform()->set_local_scale(GetRenderScale(*renderer));
-  renderer->SetData(data().At(index));
   renderer->SetSelect(IsSelected(index));
 }
 
