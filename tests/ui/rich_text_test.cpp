@@ -114,6 +114,10 @@ TEST_F(RichLabelTest, EmojiAnimateInTheirLineAndArePooled) {
   EXPECT_FALSE(Shows("CSprite"));
   EXPECT_EQ(Eval("tostring(chat.EmojiPool[1])"), "[EmojiSymbol]:name:   scale:1   Size:24");
   EXPECT_EQ(Eval("chat.EmojiPool[0].SpriteAnimation.name"), "CSprite");
+  RunLua(R"(local symbol = chat.EmojiPool[0]
+            symbol:AdjustPosition(CRichLabel.AlignType.Top)
+            local top = symbol.sprite.transform.localPosition.y + symbol.selfHeight
+            assert(symbol.lineHeight > 0 and math.abs(top - symbol.localPosition.y - symbol.lineHeight) < 0.01))");
   Show("HtmlUtil.Emo('&1;')");
   EXPECT_EQ(label.transform().child_count(), 2);
   GameUIAgent::SetLogInfo(nullptr);

@@ -94,6 +94,7 @@ SCRIPT_BINDINGS(WidgetRichText) {
       .Property("type", [](HtmlSymbol& symbol) { return symbol.type; })
       .Property("size", &HtmlSymbol::size)
       .Property("startIndex", [](HtmlSymbol& symbol) { return int64_t(symbol.start_index); })
+      .Method("Hide", &HtmlSymbol::Hide)
       .Method("ToString", &HtmlSymbol::ToString);
 
   bind.Class<LinkSymbol, HtmlSymbol>("LinkSymbol")
@@ -103,7 +104,11 @@ SCRIPT_BINDINGS(WidgetRichText) {
 
   bind.Class<SpriteSymbol, HtmlSymbol>("SpriteSymbol")
       .Property("scale", &SpriteSymbol::scale)
-      .Property("sprite", &SpriteSymbol::sprite);
+      .Property("sprite", &SpriteSymbol::sprite)
+      .Property("lineHeight", &SpriteSymbol::line_height)
+      .Property("selfHeight", &SpriteSymbol::self_height)
+      .Property("localPosition", &SpriteSymbol::local_position)
+      .Method("AdjustPosition", Pick<SymbolAlign>(&SpriteSymbol::AdjustPosition));
 
   bind.Class<ImageSymbol, SpriteSymbol>("ImageSymbol")
       .Property("src", &ImageSymbol::src)

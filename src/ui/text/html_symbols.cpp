@@ -72,9 +72,13 @@ void SpriteSymbol::Hide() {
 void SpriteSymbol::Place(const TextLayout& layout, SymbolAlign align) {
   const TextLayout::Character& blank = layout.characters()[start_index];
   const TextLayout::Line& line = layout.lines()[layout.LineOf(start_index)];
-  align_ = align;
   line_height_ = line.height;
   foot_ = {blank.cursor.x + blank.width / 2, line.top - line.height};
+  AdjustPosition(align);
+}
+
+void SpriteSymbol::AdjustPosition(SymbolAlign align) {
+  align_ = align;
   AdjustPosition();
 }
 

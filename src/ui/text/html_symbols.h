@@ -57,6 +57,13 @@ class SpriteSymbol : public HtmlSymbol {
   void Hide() override;
   void Place(const engine::TextLayout& layout, SymbolAlign align) override;
 
+  void AdjustPosition(SymbolAlign align);
+
+  // As of the last placement.
+  float line_height() const { return line_height_; }
+  engine::Vector3 local_position() const { return {foot_, 0}; }
+  float self_height() const { return sprite ? sprite->height() : 0; }
+
   float scale = 1;
   engine::Handle<CSprite> sprite;
 
