@@ -92,7 +92,7 @@ void JsonValue::ReadFields(Object& object, Names others) const {
 void JsonValue::ReadMembers(const std::vector<Field>& fields, void* owner, Names others) const {
   for (const auto& [name, value] : Members()) {
     if (Contains(others, name)) continue;
-    const Field* const field = FindField(fields, name);
+    const Field* const field = FindDataField(fields, name);
     if (!field) value.Fail("unknown field");
     value.Read(*field->shape, field->address(owner));
   }

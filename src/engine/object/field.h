@@ -21,7 +21,10 @@ struct Field {
   // Writes a new value over `value`, which starts as a copy of the current one.
   using Fill = void (*)(void* value, void* context);
 
+  // Scripts know the field by `name`; templates and other stored data by `data_name`, which is
+  // the same unless the declaration gives both.
   std::string_view name;
+  std::string_view data_name;
   const Shape* shape;
 
   // `owner` is the Object* (exactly that pointer type) or the record that has the field. Loading
@@ -75,6 +78,7 @@ struct Shape {
   std::vector<Field> fields;
 };
 
-const Field* FindField(const std::vector<Field>& fields, std::string_view name);
+// By the name that templates and other stored data use.
+const Field* FindDataField(const std::vector<Field>& fields, std::string_view data_name);
 
 }  // namespace engine

@@ -25,9 +25,10 @@ class FieldList {
   explicit FieldList(std::vector<engine::Field>& fields) : fields_(fields) {}
 
   // Declares a field for templates, copies and scripts. The first two write the member directly,
-  // before the object wakes; scripts go through `kSetter` when there is one.
+  // before the object wakes; scripts go through `kSetter` when there is one. A template names the
+  // field `data_name` where the data model's name differs from the one scripts use.
   template <auto kMember, auto kSetter = nullptr>
-  void Field(std::string_view name) {
+  void Field(std::string_view name, std::string_view data_name = {}) {
     using Value = std::remove_reference_t<decltype(std::declval<Owner&>().*kMember)>;
     const auto address = [](void* owner) -> void* { return &(Cast(owner).*kMember); };
     const auto assign = [](void* owner, engine::Field::Fill fill, void* context) {
@@ -39,7 +40,8 @@ class FieldList {
         (Cast(owner).*kSetter)(std::move(value));
       }
     };
-    fields_.push_back({name, &ShapeOf<Value>(), address, assign});
+    fields_.push_back(
+        {name, data_name.empty() ? name : data_name, &ShapeOf<Value>(), address, assign});
   }
 
  private:

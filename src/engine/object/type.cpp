@@ -20,9 +20,10 @@ Types& Registered() {
 
 }  // namespace
 
-const Field* FindField(const std::vector<Field>& fields, std::string_view name) {
+const Field* FindDataField(const std::vector<Field>& fields, std::string_view data_name) {
   // From the back, so that a class's own declaration hides an inherited one.
-  const auto found = std::ranges::find(fields.rbegin(), fields.rend(), name, &Field::name);
+  const auto found =
+      std::ranges::find(fields.rbegin(), fields.rend(), data_name, &Field::data_name);
   return found == fields.rend() ? nullptr : &*found;
 }
 
