@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <utility>
@@ -121,6 +122,21 @@ TEST_F(KcpWireTest, ResendsAtOnceWhatWasOvertakenTwice) {
   EXPECT_THAT(SequencesSent(20), ElementsAre(0));
   Acknowledge(3, 0, 25);
   EXPECT_THAT(SequencesSent(30), IsEmpty());
+}
+
+TEST_F(KcpWireTest, StopsResendingAtOnceAfterFiveTransmissions) {
+  endpoint.Send("lost");
+  Update(0);
+  int resends = 0;
+  // Each later segment is acknowledged as soon as it goes, overtaking the lost one once; its
+  // 200 ms timer never runs out meanwhile.
+  for (uint32_t now = 10, sequence = 1; now <= 200; now += 10, ++sequence) {
+    endpoint.Send("m");
+    resends += std::ranges::count(SequencesSent(now), 0u);
+    Acknowledge(sequence, now, now);
+    resends += std::ranges::count(SequencesSent(now), 0u);
+  }
+  EXPECT_EQ(resends, 5);
 }
 
 TEST_F(KcpWireTest, TheTimeOutFollowsTheRoundTripDownToItsFloor) {

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+// How this sender departs from the protocol's usual timers, for a battle that cannot wait:
+// - A lost segment's time-out grows by half the current time-out at each resend, not twofold.
+// - A segment overtaken by two acknowledgements goes again at once (fast resend), but only while it
+//   has gone out at most kFastResendLimit times, as usual; after that only its timer resends it, so
+//   a burst of acknowledgements on a bad link cannot resend one segment without end.
+// - Congestion control is off: the windows alone limit what is in flight.
+// - A shut peer window is asked after 500 ms, then at waits growing by half up to 10 s.
+
 namespace tz::kcp {
 namespace {
 
 constexpr int kFastResendAfter = 2;  // datagrams that acknowledged a later segment
+constexpr int kFastResendLimit =
+    5;  // transmissions of a segment after which it waits for its timer
 constexpr uint32_t kFirstProbeWaitMs = 500;
 constexpr uint32_t kMaxProbeWaitMs = 10'000;
 
@@ -77,16 +87,15 @@ void Sender::Flush(uint32_t now, const std::function<void(Segment)>& transmit) {
 // Whether the fragment goes out now; if so, its timer starts anew.
 bool Sender::TakeTurn(Fragment& fragment, uint32_t now) const {
   if (fragment.acknowledged) return false;
-  if (!fragment.sent) {
+  if (fragment.sends == 0) {
     fragment.timeout = round_trip_.timeout();
   } else if (now - fragment.sent_at >= static_cast<uint32_t>(fragment.timeout)) {
-    // A battle cannot wait for exponential back-off: the wait grows by half a time-out.
     fragment.timeout =
         std::min(fragment.timeout + round_trip_.timeout() / 2, RoundTrip::kMaxTimeout);
-  } else if (fragment.overtaken < kFastResendAfter) {
+  } else if (fragment.overtaken < kFastResendAfter || fragment.sends > kFastResendLimit) {
     return false;
   }
-  fragment.sent = true;
+  ++fragment.sends;
   fragment.sent_at = now;
   fragment.overtaken = 0;
   return true;

@@ -38,9 +38,9 @@ class Sender {
   struct Fragment {
     std::string data;
     uint8_t fragments_left = 0;
-    bool sent = false;
     bool acknowledged = false;
     int overtaken = 0;
+    int sends = 0;  // transmissions so far
     uint32_t sent_at = 0;
     int32_t timeout = 0;
   };
