@@ -28,9 +28,12 @@ void GameNetWork::ConnectTcpSocket(const std::string& host, int port, base::Acti
 void GameNetWork::ReconnectTcpSocket() {
   if (tcp_) return;
   const auto channel = std::make_shared<TcpSocketClient>();
+  const ChannelId id = ++last_id_;
   channel->OnMessage = [this](std::string_view body) { tcp_messages_.AddQueue(std::string(body)); };
-  channel->OnTcpNetStateHandler.Add([this](ConnectState state) { OnTcpNetStateHandler(state); });
+  channel->OnTcpNetStateHandler.Add(
+      [this, id](ConnectState state) { OnTcpNetStateHandler(id, state); });
   tcp_ = channel;
+  tcp_id_ = id;
   try {
     channel->Connect(tcp_host_, tcp_port_);
   } catch (const std::exception&) {
@@ -48,8 +51,8 @@ void GameNetWork::CloseTcpSocket() {
 }
 
 // The posted actions call whichever callback is stored by the time they run.
-void GameNetWork::OnTcpNetStateHandler(ConnectState state) {
-  if (state == ConnectState::ClientClose) return;
+void GameNetWork::OnTcpNetStateHandler(ChannelId source, ConnectState state) {
+  if (!tcp_ || source != tcp_id_ || state == ConnectState::ClientClose) return;
   MainDriver& driver = MainDriver::Instance();
   if (state == ConnectState::Connected) {
     GLog::Info(fmt::format("@net connect suc ip={},port={}", tcp_host_, tcp_port_));
@@ -69,10 +72,12 @@ void GameNetWork::ConnectUdpSocket(const std::string& host, int port, base::Acti
   on_udp_failure_ = std::move(on_failure);
   on_udp_disconnect_ = std::move(on_disconnect);
   if (!kcp_) {
+    const ChannelId id = ++last_id_;
     kcp_ = std::make_shared<KcpClient>(
-        [this](KcpClientEvent event, std::string message, std::string_view /*reason*/) {
-          OnUdpNetStateHandler(event, std::move(message));
+        [this, id](KcpClientEvent event, std::string message, std::string_view /*reason*/) {
+          OnUdpNetStateHandler(id, event, std::move(message));
         });
+    kcp_id_ = id;
   }
   const auto channel = kcp_;
   channel->Connect(host, static_cast<uint16_t>(port));
@@ -88,10 +93,16 @@ void GameNetWork::SimulateUdpFail() {
 
 // The slot is emptied first, so that the disconnect callback can fill it again.
 void GameNetWork::CloseUdpSocket() {
-  if (const auto channel = std::exchange(kcp_, nullptr)) channel->Close();
+  const auto channel = std::exchange(kcp_, nullptr);
+  if (!channel) return;
+  const ChannelId outer = std::exchange(closing_kcp_id_, kcp_id_);
+  channel->Close();
+  closing_kcp_id_ = outer;
 }
 
-void GameNetWork::OnUdpNetStateHandler(KcpClientEvent event, std::string message) {
+void GameNetWork::OnUdpNetStateHandler(ChannelId source, KcpClientEvent event,
+                                       std::string message) {
+  if (!(kcp_ && source == kcp_id_) && source != closing_kcp_id_) return;
   switch (event) {
     case KcpClientEvent::Connected:
       GLog::Info("@net Udp socket is connnect");

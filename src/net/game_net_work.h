@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,8 +62,12 @@ class GameNetWork : public Single<GameNetWork> {
  private:
   using Inbox = AsynQueue<std::string>;
 
-  void OnTcpNetStateHandler(ConnectState state);
-  void OnUdpNetStateHandler(KcpClientEvent event, std::string message);
+  // Each channel a connect makes gets its own number, so that an event of one that has left its
+  // slot cannot close or report for the one that took its place.
+  using ChannelId = uint64_t;
+
+  void OnTcpNetStateHandler(ChannelId source, ConnectState state);
+  void OnUdpNetStateHandler(ChannelId source, KcpClientEvent event, std::string message);
   static void Deliver(Inbox& inbox, const MessageHandler& handler);
 
   // Declared before the channels, which fill them until they close.
@@ -74,6 +79,10 @@ class GameNetWork : public Single<GameNetWork> {
   std::shared_ptr<TcpSocketClient> tcp_;
   std::shared_ptr<KcpClient> kcp_;
   std::unique_ptr<UdpSocketClient> chat_;
+  ChannelId last_id_ = 0;
+  ChannelId tcp_id_ = 0;
+  ChannelId kcp_id_ = 0;
+  ChannelId closing_kcp_id_ = 0;  // a KCP client reports its own close after leaving the slot
 
   std::string tcp_host_;
   int tcp_port_ = 0;
