@@ -25,29 +25,19 @@ void LauncherDialog::OpenView(ConfirmType type, std::string content, Answer call
                   layout_.translates_message ? language.GetWord(content) : content);
 }
 
-// The handlers go with the screen, which goes before this object does.
 void LauncherDialog::LoadObj() {
   screen_.Load(layout_.template_name);
-  screen_.SetClick(layout_.left, [this] { OnClickBtn(false); });
-  screen_.SetClick(layout_.right, [this] { OnClickBtn(true); });
-  screen_.SetClick(layout_.middle, [this] { OnClickBtn(true); });
-  Decorate();
+  const Press press = press_;
+  screen_.SetClick(layout_.left, [press] { press(false); });
+  screen_.SetClick(layout_.right, [press] { press(true); });
+  screen_.SetClick(layout_.middle, [press] { press(true); });
+  layout_.decorate(*this);
 }
 
-void LauncherDialog::CloseView(bool is_destroy) {
+LauncherDialog::Answer LauncherDialog::CloseView(bool is_destroy) {
   screen_.SetActive(false);
-  if (is_destroy) Destroy();
-}
-
-void LauncherDialog::Destroy() {
-  screen_.Destroy();
-  ForgetInstance();
-}
-
-void LauncherDialog::OnClickBtn(bool value) {
-  const Answer callback = std::move(callback_);
-  CloseView(true);
-  callback(value);
+  if (is_destroy) screen_.Destroy();
+  return is_destroy ? std::move(callback_) : Answer();
 }
 
 }  // namespace tz

@@ -5,20 +5,27 @@
 namespace tz {
 
 UpdateConfirmView::UpdateConfirmView()
-    : LauncherDialog({.template_name = "UpdateConfirmView",
-                      .left = "cancel",
-                      .right = "confirm",
-                      .middle = "middle",
-                      .title = "Hint/CLabel_hint",
-                      .content = "CLabel_label",
-                      .translates_message = true}) {}
+    : dialog_({.template_name = "UpdateConfirmView",
+               .left = "cancel",
+               .right = "confirm",
+               .middle = "middle",
+               .title = "Hint/CLabel_hint",
+               .content = "CLabel_label",
+               .translates_message = true,
+               .decorate = &Decorate},
+              &OnClickBtn) {}
 
-void UpdateConfirmView::OpenView(ConfirmType type, std::string content, Answer callback,
-                                 std::string left, std::string right, std::string middle,
-                                 std::string title) {
+void UpdateConfirmView::OpenView(ConfirmType type, std::string content,
+                                 LauncherDialog::Answer callback, std::string left,
+                                 std::string right, std::string middle, std::string title) {
   if (IsOpen()) return;
-  LauncherDialog::OpenView(type, std::move(content), std::move(callback), std::move(left),
-                           std::move(right), std::move(middle), std::move(title));
+  dialog_.OpenView(type, std::move(content), std::move(callback), std::move(left), std::move(right),
+                   std::move(middle), std::move(title));
+}
+
+void UpdateConfirmView::CloseView(bool is_destroy) {
+  Instance().dialog_.CloseView(is_destroy);
+  if (is_destroy) DestroyInstance();
 }
 
 void UpdateConfirmView::ConfirmOrQuit(std::string content, std::string button,
@@ -30,17 +37,20 @@ void UpdateConfirmView::ConfirmOrQuit(std::string content, std::string button,
                       std::move(button), "提示");
 }
 
-void UpdateConfirmView::Decorate() {
-  screen().SetTexture("CTexture_back", FirstResScreen::GetTexture("Tex_tanchuangback"));
-  screen().SetTexture("CTexture_title", FirstResScreen::GetTexture("Tex_tanchuangtop"));
-  screen().SetSprite("Black_New", "heisemengbang");
-  screen().SetSprite("cost_background", "tanchuangneikuang");
-  screen().SetSprite("confirm", "btn_huangseanniu");
-  screen().SetSprite("cancel", "btn_lanseanniu");
-  screen().SetSprite("middle", "btn_huangseanniu");
-  screen().SetSprite("close", "guangbianniu");
-  screen().SetClick("close",
-                    [this] { type() == ConfirmType::One ? OnClickBtn(false) : CloseView(true); });
+void UpdateConfirmView::Decorate(const LauncherDialog& dialog) {
+  const FirstResScreen& screen = dialog.screen();
+  screen.SetTexture("CTexture_back", FirstResScreen::GetTexture("Tex_tanchuangback"));
+  screen.SetTexture("CTexture_title", FirstResScreen::GetTexture("Tex_tanchuangtop"));
+  screen.SetSprite("Black_New", "heisemengbang");
+  screen.SetSprite("cost_background", "tanchuangneikuang");
+  screen.SetSprite("confirm", "btn_huangseanniu");
+  screen.SetSprite("cancel", "btn_lanseanniu");
+  screen.SetSprite("middle", "btn_huangseanniu");
+  screen.SetSprite("close", "guangbianniu");
+  // The type is read at the press, through the instance, as the buttons' answers are.
+  screen.SetClick("close", [] {
+    Instance().dialog_.type() == ConfirmType::One ? OnClickBtn(false) : CloseView(true);
+  });
 }
 
 }  // namespace tz

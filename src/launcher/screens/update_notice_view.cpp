@@ -11,29 +11,38 @@ namespace tz {
 ENGINE_TYPE(UpdateNoticeView, "Vek.TZ.UpdateNoticeView") {}
 
 UpdateNoticeView::UpdateNoticeView()
-    : LauncherDialog({.template_name = "UpdateNoticeView",
-                      .left = "Entrance",
-                      .right = "Refresh",
-                      .middle = "Confirm",
-                      .title = "CLabel_Tittle",
-                      .content = "Panel/Container/Viewport/Content",
-                      .translates_message = false}) {}
+    : dialog_({.template_name = "UpdateNoticeView",
+               .left = "Entrance",
+               .right = "Refresh",
+               .middle = "Confirm",
+               .title = "CLabel_Tittle",
+               .content = "Panel/Container/Viewport/Content",
+               .translates_message = false,
+               .decorate = &Decorate},
+              &OnClickBtn) {}
+
+void UpdateNoticeView::CloseView(bool is_destroy) {
+  Instance().dialog_.CloseView(is_destroy);
+  if (is_destroy) DestroyInstance();
+}
 
 void UpdateNoticeView::SetCountDown(float seconds) { count_time_ = engine::Time::time() + seconds; }
 
-void UpdateNoticeView::Decorate() {
-  screen().SetSprite("CSprite_Back", "noguild_back");
-  screen().SetSprite("Black", "heisemengbang");
-  screen().SetSprite("Panel/CSprite_Back", "tanchuangneikuang");
-  screen().SetSprite("Refresh/img", "btn_huangseanniu");
-  screen().SetSprite("Entrance/img", "btn_lanseanniu");
-  screen().SetSprite("Confirm/img", "btn_huangseanniu");
+void UpdateNoticeView::Decorate(const LauncherDialog& dialog) {
+  const FirstResScreen& screen = dialog.screen();
+  screen.SetSprite("CSprite_Back", "noguild_back");
+  screen.SetSprite("Black", "heisemengbang");
+  screen.SetSprite("Panel/CSprite_Back", "tanchuangneikuang");
+  screen.SetSprite("Refresh/img", "btn_huangseanniu");
+  screen.SetSprite("Entrance/img", "btn_lanseanniu");
+  screen.SetSprite("Confirm/img", "btn_huangseanniu");
 }
 
 void UpdateNoticeView::Update() {
-  if (!screen().object()) return;
+  const FirstResScreen& screen = dialog_.screen();
+  if (!screen.object()) return;
   const int left = base::ToInt(count_time_ - engine::Time::time());
-  screen().SetText(
+  screen.SetText(
       "COutline_time",
       left < 1 ? "0" : fmt::format("{0}:{1}:{2}", left / 3600 % 24, left / 60 % 60, left % 60));
 }
