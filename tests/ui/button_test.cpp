@@ -151,7 +151,7 @@ TEST_F(ButtonTest, GivesItsLabelBackTheColourItNeverCaptured) {
 
 TEST_F(ButtonTest, CheckBoxTellsEveryHandlerOfClicksButNotOfSetSelect) {
   Open({Node("box", {0, 0, 50, 50},
-             R"({"type": "CSprite"}, {"type": "CCheckBox", "Sound": "tick"})")});
+             R"({"type": "CSprite"}, {"type": "CCheckBox", "_sound": "tick"})")});
   RunLua("box:AddChange(logs('a'))  box:AddChange(logs('b'))  box:SetSelect(true)");
   driver.Click(Find("box"));
   EXPECT_EQ(TakeLog(), "a false, b false");

@@ -31,7 +31,7 @@ class DecorationTest : public test::WidgetTest {
 };
 
 TEST_F(DecorationTest, SkewMovesEachCornerByItsOwnOffset) {
-  Open({Node("sprite", kArea, R"({"type": "UISkewSprite", "OffsetRightTop": [20, 0, 0]})"),
+  Open({Node("sprite", kArea, R"({"type": "UISkewSprite", "offsetRightTop": [20, 0, 0]})"),
         Node("texture", kArea, R"({"type": "UISkewTexture", "showWhiteSource": true})")});
   EXPECT_TRUE(VerticesOf("sprite").empty());
   RunLua("sprite.showWhiteSource = true  texture.OffsetLeftTop = Engine.Vector3(0, 5, 0)");
@@ -78,7 +78,7 @@ class ImageLabelTest : public DecorationTest {
                            atlas)),
           Node("emoji", {}, R"({"type": "CEmoji", "keyList": ["smile", "bad", "worse", "none"],
                    "valueList": ["s_#8", "b_", "w_#8#9"]})"),
-          Node("label", kArea, R"({"type": "CImageLabel", "Font": "../font", "Text": "1"})")});
+          Node("label", kArea, R"({"type": "CImageLabel", "_font": "../font", "_text": "1"})")});
     RunLua(R"(
       function row(of)
         local centers = {}
@@ -146,7 +146,7 @@ TEST_F(DecorationTest, AnimationShowsTheSecondFrameFirstAndStopsOnTheLast) {
       AddAtlas("Fx", "Fx", {{"run2", 3, 1}, {"run0", 1, 1}, {"idle", 9, 1}, {"run10", 2, 1}});
   Open({Node("runner", kArea,
              fmt::format(R"({{"type": "CSprite", "Atlas": "{}"}},
-             {{"type": "CSpriteAnimation", "NamePrefix": "run", "FramesPerSecond": 10}})",
+             {{"type": "CSpriteAnimation", "_mPrefix": "run", "_mFps": 10}})",
                          atlas))});
   RunLua(
       "local sprite = runner:GetComponent(CSprite)  sprite:AddNativeSize(function() "

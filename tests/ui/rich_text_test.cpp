@@ -100,7 +100,7 @@ TEST_F(RichLabelTest, LinksAndImagesAfterChineseTextAreHitWhereTheyShow) {
 }
 
 TEST_F(RichLabelTest, EmojiAnimateInTheirLineAndArePooled) {
-  CRichLabel& label = OpenLabel(R"("align": "Top", )");
+  CRichLabel& label = OpenLabel(R"("_align": "Top", )");
   std::string reported;
   GameUIAgent::SetLogInfo([&](const std::string& text, bool) { reported += text; });
   Show("HtmlUtil.ReplaceEmo('好&1;&2;', 0.5, 24)");

@@ -10,7 +10,7 @@ ENGINE_TYPE(CBaseRender, "CBaseRender") {
   type.Field<&Self::source_bg_>("sourceBg");
   type.Field<&Self::select_bg_>("selectBg");
   type.Field<&Self::default_label_>("defaultLabel");
-  type.Field<&Self::sound_>("Sound");
+  type.Field<&Self::sound_>("Sound", "_sound");
 }
 
 void CBaseRender::OnDestroy() {

@@ -28,7 +28,7 @@ ENGINE_TYPE(CComboBox, "CComboBox") {
   type.Field<&Self::list_>("list");
   type.Field<&Self::keeps_list_height_>("isFixListHeigth");
   type.Field<&Self::style_>("style");
-  type.Field<&Self::position_, &Self::set_position>("Pos");
+  type.Field<&Self::position_, &Self::set_position>("Pos", "_pos");
   type.Field<&Self::duration_>("duration");
   type.Field<&Self::max_height_>("maxHeight");
 }

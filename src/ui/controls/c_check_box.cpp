@@ -7,7 +7,7 @@ namespace tz {
 
 ENGINE_TYPE(CCheckBox, "CCheckBox") {
   DescribeCaption(type);
-  type.Field<&CCheckBox::sound_>("Sound");
+  type.Field<&CCheckBox::sound_>("Sound", "_sound");
 }
 
 void CCheckBox::Awake() {

@@ -14,7 +14,8 @@ ENGINE_TYPE(CTabBar, "CTabBar") {
   type.Field<&CTabBar::selected_tip_position_>("selectTipPos");
   type.Field<&CTabBar::normal_label_color_>("nomalLabelColor");
   type.Field<&CTabBar::selected_label_color_>("selectLabelColor");
-  type.Field<&CTabBar::open_button_effect_, &CTabBar::set_open_button_effect>("OpenButtonEffect");
+  type.Field<&CTabBar::open_button_effect_, &CTabBar::set_open_button_effect>("OpenButtonEffect",
+                                                                              "_openButtonEffect");
 }
 
 void CTabBar::Start() {

@@ -5,7 +5,7 @@
 
 namespace tz {
 
-ENGINE_TYPE(CTextInput, "CTextInput") { type.Field<&CTextInput::sound_>("Sound"); }
+ENGINE_TYPE(CTextInput, "CTextInput") { type.Field<&CTextInput::sound_>("Sound", "_sound"); }
 
 void CTextInput::Awake() {
   InputField::Awake();

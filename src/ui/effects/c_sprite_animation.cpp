@@ -8,9 +8,9 @@
 namespace tz {
 
 ENGINE_TYPE(CSpriteAnimation, "CSpriteAnimation") {
-  type.Field<&Self::frames_per_second_>("FramesPerSecond");
-  type.Field<&Self::name_prefix_, &Self::set_name_prefix>("NamePrefix");
-  type.Field<&Self::loop_>("Loop");
+  type.Field<&Self::frames_per_second_>("FramesPerSecond", "_mFps");
+  type.Field<&Self::name_prefix_, &Self::set_name_prefix>("NamePrefix", "_mPrefix");
+  type.Field<&Self::loop_>("Loop", "_mLoop");
 }
 
 void CSpriteAnimation::set_name_prefix(std::string prefix) {

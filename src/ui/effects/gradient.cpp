@@ -7,8 +7,8 @@ namespace tz {
 using engine::Color32;
 
 ENGINE_TYPE(Gradient, "Gradient") {
-  type.Field<&Gradient::top_color_, &Gradient::set_top_color>("TopColor");
-  type.Field<&Gradient::bottom_color_, &Gradient::set_bottom_color>("BottomColor");
+  type.Field<&Gradient::top_color_, &Gradient::set_top_color>("TopColor", "_topColor");
+  type.Field<&Gradient::bottom_color_, &Gradient::set_bottom_color>("BottomColor", "_bottomColor");
 }
 
 void Gradient::set_top_color(engine::Color color) {

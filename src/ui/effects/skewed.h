@@ -20,10 +20,10 @@ class Skewed : public Base {
  protected:
   template <class Builder>
   static void DescribeSkew(Builder& type) {
-    DescribeCorner<&Skewed::left_bottom_>(type, "OffsetLeftButtom");
-    DescribeCorner<&Skewed::right_bottom_>(type, "OffsetRightButtom");
-    DescribeCorner<&Skewed::left_top_>(type, "OffsetLeftTop");
-    DescribeCorner<&Skewed::right_top_>(type, "OffsetRightTop");
+    DescribeCorner<&Skewed::left_bottom_>(type, "OffsetLeftButtom", "offsetLeftButtom");
+    DescribeCorner<&Skewed::right_bottom_>(type, "OffsetRightButtom", "offsetRightButtom");
+    DescribeCorner<&Skewed::left_top_>(type, "OffsetLeftTop", "offsetLeftTop");
+    DescribeCorner<&Skewed::right_top_>(type, "OffsetRightTop", "offsetRightTop");
   }
 
   void OnPopulateMesh(engine::UiMesh& mesh) override {
@@ -34,8 +34,8 @@ class Skewed : public Base {
 
  private:
   template <auto kCorner, class Builder>
-  static void DescribeCorner(Builder& type, std::string_view name) {
-    type.template Field<kCorner, &Skewed::SetOffset<kCorner>>(name);
+  static void DescribeCorner(Builder& type, std::string_view name, std::string_view data_name) {
+    type.template Field<kCorner, &Skewed::SetOffset<kCorner>>(name, data_name);
   }
 
   template <auto kCorner>

@@ -7,13 +7,13 @@
 namespace tz {
 
 ENGINE_TYPE(CImageLabel, "CImageLabel") {
-  type.Field<&CImageLabel::font_, &CImageLabel::set_font>("Font");
-  type.Field<&CImageLabel::space_, &CImageLabel::set_space>("Space");
-  type.Field<&CImageLabel::align_, &CImageLabel::set_align>("Align");
-  type.Field<&CImageLabel::text_, &CImageLabel::set_text>("Text");
+  type.Field<&CImageLabel::font_, &CImageLabel::set_font>("Font", "_font");
+  type.Field<&CImageLabel::space_, &CImageLabel::set_space>("Space", "_space");
+  type.Field<&CImageLabel::align_, &CImageLabel::set_align>("Align", "_align");
+  type.Field<&CImageLabel::text_, &CImageLabel::set_text>("Text", "_text");
   // Declared so that a copy of the label takes over the copies of its symbols.
-  type.Field<&CImageLabel::sprites_>("Sprites");
-  type.Field<&CImageLabel::sprite_pool_>("SpritePool");
+  type.Field<&CImageLabel::sprites_>("Sprites", "_sprites");
+  type.Field<&CImageLabel::sprite_pool_>("SpritePool", "_spritePool");
 }
 
 void CImageLabel::set_text(std::string text) {

@@ -21,7 +21,7 @@ struct DisplayText {
 
 }  // namespace
 
-ENGINE_TYPE(CRichLabel, "CRichLabel") { type.Field<&Self::align_>("align"); }
+ENGINE_TYPE(CRichLabel, "CRichLabel") { type.Field<&Self::align_>("_align"); }
 
 void CRichLabel::OnDestroy() {
   CLabel::OnDestroy();
