@@ -1,6 +1,8 @@
+#include "engine/ui/canvas/canvas_group.h"
 #include "support/assets/container_test.h"
 #include "ui/containers/c_base_render.h"
 #include "ui/core/game_ui_agent.h"
+#include "ui/core/game_ui_util.h"
 
 namespace tz {
 namespace {
@@ -172,7 +174,7 @@ TEST_F(HoopTest, TurnsAnItemToTheFront) {
   EXPECT_NEAR(AlphaOf("south"), 0.5, 0.001);
 
   EXPECT_EQ(LogOf("hoop:GotoIndex(2)"), "center south");
-  EXPECT_EQ(AlphaOf("south"), 1);
+  EXPECT_NEAR(AlphaOf("south"), 0.5, 0.001);  // full scale leaves the group alpha as it was
   EXPECT_EQ(Find("south").transform().sibling_index(), 3);
 
   driver.Click(Find("west"));
@@ -195,6 +197,17 @@ TEST_F(HoopTest, AFlatRingHidesItsBackAndAnEmptyOneDoesNothing) {
   driver.Drag({400, 350}, {480, 350});
   EXPECT_EQ(LogOf("", 60), "");
   EXPECT_NEAR(PositionOf("north").x, 0, 0.01);
+}
+
+TEST_F(HoopTest, ARingThatKeepsItsItemsWholeLeavesTheirAlphaAlone) {
+  OpenHoop(R"("minScale": 1, )");
+  for (const char* item : {"north", "east", "south", "west"}) {
+    EXPECT_FALSE(Find(item).GetComponent<engine::CanvasGroup>()) << item;
+  }
+  GameUIUtil::SetGroupAlpha(Find("west"), 0.3f);
+  EXPECT_EQ(LogOf("hoop:GotoIndex(3)"), "center west");
+  EXPECT_NEAR(AlphaOf("west"), 0.3, 0.001);
+  EXPECT_EQ(Find("west").transform().local_scale(), engine::Vector3(1, 1, 1));
 }
 
 TEST_F(HoopTest, DataThatIsSetWhileAnItemIsMadeStands) {

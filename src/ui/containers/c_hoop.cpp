@@ -5,7 +5,6 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "engine/object/type_builder.h"
-#include "engine/ui/canvas/canvas_group.h"
 #include "ui/core/game_ui_util.h"
 
 namespace tz {
@@ -124,10 +123,9 @@ void CHoop::SetItemPos(Item item) const {
   rect->set_anchored_position_3d({GetPos(item.angle), 0});
 
   const bool shown = is_3d_ || item.angle <= 5 || item.angle >= 175;
-  const bool faded = std::abs(scale - 1) > kTiny;
-  if (shown && (faded || rect->GetComponent<engine::CanvasGroup>())) {
-    GameUIUtil::SetGroupAlpha(rect->game_object(), faded ? scale : 1);
-  }
+  // At full scale the group alpha stays as it was, so an item's own alpha survives a ring that
+  // does not shrink its items.
+  if (shown && std::abs(scale - 1) > kTiny) GameUIUtil::SetGroupAlpha(rect->game_object(), scale);
   item.renderer->SetActive(shown);
 }
 
