@@ -332,7 +332,8 @@ class ComboBoxTest : public test::ContainerTest {
                {Node("face", {0, 0, 100, 40},
                      R"({"type": "CSprite"}, {"type": "CButton", "label": "./text"})",
                      {Node("text", {}, R"({"type": "CLabel", "text": "pick"})")}),
-                Node("list", {0, -50, 100, 100}, list, {test::kViewNode})})});
+                Node("list", {0, -50, 100, 100}, list, {test::kViewNode}),
+                Node("arrow", {110, 10, 20, 20}, R"({"type": "CSprite"})")})});
     RunLua(R"(
       combo.Pos = CComboBox.Position.Below
       combo:AddSelect(function(data) log('select', data == second) end)
@@ -359,6 +360,18 @@ TEST_F(ComboBoxTest, AChoiceShowsAndReportsChanges) {
   EXPECT_EQ(Pick("other"), "two");
   EXPECT_EQ(Pick("face"), "two");
   EXPECT_EQ(LogOf("list:ClearData()  combo.SelectIndex = 2  log(#combo.Text)"), "select false, 0");
+}
+
+TEST_F(ComboBoxTest, EachClickTurnsTheArrowHalfATurnFromWhereItStands) {
+  OpenCombo(R"("arrowSprite": "./arrow", )");
+  const char* const angle = "log(arrow.transform.localEulerAngles.z)";
+  RunLua("arrow.transform.localEulerAngles = Engine.Vector3(0, 0, 90)");
+  driver.Click(Find("face"));
+  EXPECT_EQ(LogOf(angle), "270");
+  driver.Click(Find("face"));  // while it opens
+  EXPECT_EQ(LogOf(angle), "90");
+  RunSeconds(0.3f);
+  EXPECT_EQ(LogOf(angle), "0");  // closed
 }
 
 TEST_F(ComboBoxTest, AMenuReportsEveryPick) {

@@ -93,7 +93,10 @@ void CComboBox::OnButtonClick() {
     canvas->set_sorting_order(kOpenSortingOrder);
   }
   list().game_object().SetActive(true);
-  if (arrow_) arrow_->transform().set_local_euler_angles({0, 0, 180});
+  if (arrow_) {  // half a turn from where it stands, so that a click while it opens turns it back
+    engine::Transform& arrow = arrow_->transform();
+    arrow.set_local_rotation(arrow.local_rotation() * engine::Euler(0, 0, 180));
+  }
   Animate(!open_);
   engine::EventSystem::SetSelected(game_object());
 }
