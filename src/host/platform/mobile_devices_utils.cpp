@@ -4,6 +4,9 @@
 
 namespace tz {
 
+MobileDevicesUtils::MobileDevicesUtils()
+    : utils_(AndroidBridge::Get().InstanceOf(AndroidBridge::kDeviceUtilsClass)) {}
+
 int MobileDevicesUtils::GetKeyboardHeight() const {
   try {
     AndroidBridge& bridge = AndroidBridge::Get();

@@ -14,6 +14,8 @@ class PymSdkInterface : public Single<PymSdkInterface> {
  public:
   using OptionalText = std::optional<std::string>;
 
+  PymSdkInterface();  // throws when the SDK's class cannot be had
+
   bool isInit = false;  // for the scripts' own use
 
   // Start-up
@@ -104,7 +106,7 @@ class PymSdkInterface : public Single<PymSdkInterface> {
     return json ? sdk_->Call(method, *json) : sdk_->Call(method);
   }
 
-  std::shared_ptr<AndroidObject> sdk_ = AndroidBridge::Get().InstanceOf(AndroidBridge::kSdkClass);
+  std::shared_ptr<AndroidObject> sdk_;
 };
 
 }  // namespace tz

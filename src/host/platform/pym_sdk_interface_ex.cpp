@@ -5,6 +5,9 @@
 
 namespace tz {
 
+PymSdkInterfaceEx::PymSdkInterfaceEx()
+    : sdk_(AndroidBridge::Get().InstanceOf(AndroidBridge::kSdkClass)) {}
+
 void PymSdkInterfaceEx::SdkInit() {
   const int language = LanguageUtils::Instance().GetLanguageIdx();
   sdk_->Call("sdkInit", SystemConfig::IsPymTest() ? "999" : std::to_string(language));

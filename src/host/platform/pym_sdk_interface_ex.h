@@ -15,6 +15,8 @@ class PymSdkInterfaceEx : public Single<PymSdkInterfaceEx> {
   base::Action OnInitSuc;
   base::Callback<void(const std::string& configuration)> OnLoadAppConfigSuc;
 
+  PymSdkInterfaceEx();  // throws when the SDK's class cannot be had
+
   void SdkInit();
   void LoadAppConfig(bool is_plugin) { sdk_->Call("loadAppConfig", is_plugin); }
   void LoadTicket() { sdk_->Call("ticket"); }
@@ -23,7 +25,7 @@ class PymSdkInterfaceEx : public Single<PymSdkInterfaceEx> {
   std::string GetObbDir() { return AsText(sdk_->Call("getObbDir")).value_or(""); }
 
  private:
-  std::shared_ptr<AndroidObject> sdk_ = AndroidBridge::Get().InstanceOf(AndroidBridge::kSdkClass);
+  std::shared_ptr<AndroidObject> sdk_;
 };
 
 }  // namespace tz

@@ -7,6 +7,9 @@ namespace tz {
 
 SdkInterface& SdkInterface::Instance() { return base::ProcessState<SdkInterfaceAndroid>::Get(); }
 
+SdkInterfaceAndroid::SdkInterfaceAndroid()
+    : sdk_(AndroidBridge::Get().InstanceOf(AndroidBridge::kSdkClass)) {}
+
 void SdkInterfaceAndroid::SDKCall(std::string_view method, const AndroidArguments& arguments) {
   engine::Guarded([&] { sdk_->Invoke(method, arguments); });
 }

@@ -25,11 +25,13 @@ class SdkInterface {
 
 class SdkInterfaceAndroid : public SdkInterface {
  public:
+  SdkInterfaceAndroid();  // throws when the SDK's class cannot be had
+
   // An error goes to the console.
   void SDKCall(std::string_view method, const AndroidArguments& arguments);
 
  private:
-  std::shared_ptr<AndroidObject> sdk_ = AndroidBridge::Get().InstanceOf(AndroidBridge::kSdkClass);
+  std::shared_ptr<AndroidObject> sdk_;
 };
 
 class SdkInterfaceDefault : public SdkInterface {};
