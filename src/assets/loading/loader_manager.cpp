@@ -64,6 +64,7 @@ void LoaderManager::AddToLoad(std::unique_ptr<LoaderVo> request, int priority) {
 
   LoaderQueue& queue = GetLoaderQueueByType(request->resource_type);
   ++queue.waiting[request->ab_name()];
+  ResPool::Instance().Spare(LoaderConfigManager::GetDepends(request->ab_name()));
   queue.load_queue.Enqueue(std::move(request), priority);
   if (!std::exchange(queue.is_loading, true)) LoadOneQueue(queue);
 }
@@ -71,6 +72,7 @@ void LoaderManager::AddToLoad(std::unique_ptr<LoaderVo> request, int priority) {
 // A loop, so that a long run of requests that complete at once does not deepen the stack.
 void LoaderManager::LoadOneQueue(LoaderQueue& queue) {
   const ILoader::Completion on_read = [this, &queue](const Record& record) {
+    ResPool::Instance().StopSparing(LoaderConfigManager::GetDepends(queue.current->ab_name()));
     LoadEnd(std::move(queue.current), record);
     if (!queue.is_serving) LoadOneQueue(queue);
   };
@@ -96,7 +98,8 @@ void LoaderManager::LoadResOnce(std::string ab_name, const ILoader::Completion& 
 
 void LoaderManager::LoadEnd(std::unique_ptr<LoaderVo> request, const Record& record) {
   try {
-    const std::shared_ptr<AssetVo> handle = ResPool::Instance().CreateResItemVo(*request, record);
+    const std::shared_ptr<AssetVo> handle =
+        ResPool::Instance().CreateResItemVo(request->res_name(), request->ab_name(), record);
     handle->priority = request->priority;
     FunctionMisc::SecurityRunFunc(request->callback(), handle);
     CloseAfterFirstLoad(*request, *record, *handle);
@@ -109,20 +112,12 @@ void LoaderManager::LoadEnd(std::unique_ptr<LoaderVo> request, const Record& rec
 void LoaderManager::ClearTypeLoadQueue(ResType res_type) {
   LoaderQueue& queue = GetLoaderQueueByType(res_type);
   queue.load_queue.Clear();
-  queue.waiting.clear();
-}
-
-std::unordered_set<std::string> LoaderManager::AwaitedDependencies() const {
-  std::unordered_set<std::string> awaited;
-  const auto add_those_of = [&](const std::string& ab_name) {
-    const LoaderConfigManager::Names& names = LoaderConfigManager::GetDepends(ab_name);
-    awaited.insert(names.begin(), names.end());
-  };
-  for (const auto& [kind, queue] : queues_) {
-    if (queue.current) add_those_of(queue.current->ab_name());
-    for (const auto& [ab_name, count] : queue.waiting) add_those_of(ab_name);
+  for (const auto& [ab_name, count] : queue.waiting) {
+    for (int i = 0; i < count; ++i) {
+      ResPool::Instance().StopSparing(LoaderConfigManager::GetDepends(ab_name));
+    }
   }
-  return awaited;
+  queue.waiting.clear();
 }
 
 std::optional<std::string> LoaderManager::SyncLoadTextAsset(const std::string& ab_name) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "assets/loading/loader.h"
 #include "assets/loading/loader_vo.h"
@@ -16,7 +15,8 @@ namespace tz {
 // The requests of one kind, of which one is read at a time.
 struct LoaderQueue {
   PriorityQueue<std::unique_ptr<LoaderVo>> load_queue;
-  base::TextMap<int> waiting;  // how many of those are for each bundle
+  base::TextMap<int> waiting;  // how many of those are for each bundle; the registry spares
+                               // what they and `current` depend on
   bool is_loading = false;
   std::unique_ptr<LoaderVo> current;  // until its read completes
   bool is_serving = false;            // LoadOneQueue is on the stack
@@ -34,10 +34,6 @@ class LoaderManager : public Single<LoaderManager> {
 
   LoaderQueue& GetLoaderQueueByType(ResType res_type) { return queues_[res_type]; }
   void ClearTypeLoadQueue(ResType res_type);  // the waiting requests never complete
-
-  // The bundles that unfinished requests depend on. They have no references yet, but unloading one
-  // would leave the bundle that is on its way without what it refers to.
-  std::unordered_set<std::string> AwaitedDependencies() const;
 
   std::optional<std::string> SyncLoadTextAsset(const std::string& ab_name);
 

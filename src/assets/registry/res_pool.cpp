@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "assets/loading/loader_config_manager.h"
-#include "assets/loading/loader_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/device/console.h"
 #include "engine/device/device.h"
@@ -47,12 +46,13 @@ void ResPool::RemoveAssetVo(const AssetVo& asset_vo) {
   if (found != handles_.end() && found->second.get() == &asset_vo) handles_.erase(found);
 }
 
-std::shared_ptr<AssetVo> ResPool::CreateResItemVo(const LoaderVo& request,
+std::shared_ptr<AssetVo> ResPool::CreateResItemVo(const std::string& res_name,
+                                                  const std::string& ab_name,
                                                   std::shared_ptr<AssetBundleVo> bundle_vo) {
-  std::shared_ptr<AssetVo>& handle = handles_[request.ab_name()];
-  if (!handle) handle = GetAssetVo(request.res_name(), request.ab_name());
-  handle->res_name = request.res_name();
-  handle->CheckReSetMianAsset(request.res_name(), std::move(bundle_vo));
+  std::shared_ptr<AssetVo>& handle = handles_[ab_name];
+  if (!handle) handle = GetAssetVo(res_name, ab_name);
+  handle->res_name = res_name;
+  handle->CheckReSetMianAsset(res_name, std::move(bundle_vo));
   return handle;
 }
 
@@ -60,8 +60,19 @@ void ResPool::Release(std::string_view ab_name, bool is_imediate) {
   if (const auto record = GetPoolRes(ab_name)) record->ReleaseImediate(is_imediate);
 }
 
+void ResPool::Spare(const std::vector<std::string>& names) {
+  for (const std::string& name : names) ++spared_[name];
+}
+
+void ResPool::StopSparing(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const auto found = spared_.find(name);
+    if (found != spared_.end() && --found->second <= 0) spared_.erase(found);
+  }
+}
+
 void ResPool::Evict(AssetBundleVo& record) {
-  if (LoaderManager::Instance().AwaitedDependencies().contains(record.ab_name())) return;
+  if (spared_.contains(record.ab_name())) return;
   std::vector<std::shared_ptr<AssetBundleVo>> dependents;
   for (const auto& [name, other] : records_) {
     if (other->IsAutoRelease() &&
@@ -75,10 +86,9 @@ void ResPool::Evict(AssetBundleVo& record) {
 
 template <class Test>
 void ResPool::Sweep(Test may_take) {
-  const auto awaited = LoaderManager::Instance().AwaitedDependencies();
   std::vector<std::shared_ptr<AssetVo>> taken;
   for (const auto& [name, handle] : handles_) {
-    if (may_take(*handle) && !awaited.contains(name)) taken.push_back(handle);
+    if (may_take(*handle) && !spared_.contains(name)) taken.push_back(handle);
   }
   std::ranges::sort(taken, {}, &AssetVo::ab_name);  // spare instances end in an order scripts see
   for (const std::shared_ptr<AssetVo>& handle : taken) handle->Destroy();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/registry/asset_vo.h"
 #include "base/text.h"
@@ -10,10 +11,8 @@
 
 namespace tz {
 
-class LoaderVo;
-
 // The registries of bundle records and of handles, both by the bundle's file name, and the sweeps
-// that unload bundles without references. What an unfinished request depends on is never unloaded.
+// that unload bundles without references. What the loader says it awaits is never unloaded.
 class ResPool : public Single<ResPool> {
  public:
   using Records = base::TextMap<std::shared_ptr<AssetBundleVo>>;
@@ -41,7 +40,7 @@ class ResPool : public Single<ResPool> {
   static void AddSceneObjectToAssetVo(std::string_view, std::string_view, engine::GameObject&) {}
 
   // The handle for a completed request, which exists even when the read failed.
-  std::shared_ptr<AssetVo> CreateResItemVo(const LoaderVo& request,
+  std::shared_ptr<AssetVo> CreateResItemVo(const std::string& res_name, const std::string& ab_name,
                                            std::shared_ptr<AssetBundleVo> bundle_vo);
 
   // Gives back one reference, or all, of that record alone.
@@ -50,6 +49,12 @@ class ResPool : public Single<ResPool> {
   // For a forced release: destroys the record now. Unreferenced records that depend on it go too,
   // since their objects would have lost what they refer to.
   void Evict(AssetBundleVo& record);
+
+  // The bundles that bundles on their way depend on, counted in when a request is queued and out
+  // when its read ends. They may have no references yet, but unloading one would leave the
+  // arriving bundle without what it refers to, so sweeps and forced releases spare them.
+  void Spare(const std::vector<std::string>& names);
+  void StopSparing(const std::vector<std::string>& names);
 
   // The timed sweep: Loop runs it whenever its period is over.
   void Loop();
@@ -69,6 +74,7 @@ class ResPool : public Single<ResPool> {
 
   Records records_;
   base::TextMap<std::shared_ptr<AssetVo>> handles_;
+  base::TextMap<int> spared_;  // by the number of requests that await each
   bool is_low_device_;
   float last_timed_sweep_ = 0;
 };
