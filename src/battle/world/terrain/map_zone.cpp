@@ -132,7 +132,7 @@ void MapZone::Move(int32_t sprite_id, const Area& from, const Area& to) {
   Layout& layout = Layout::Get();
   from.ForEachOutside(to, [&](int32_t x, int32_t y) {
     std::vector<int32_t>& ids = layout.At(x, y).sprite_ids_;
-    ids.erase(std::ranges::find(ids, sprite_id));
+    if (const auto found = std::ranges::find(ids, sprite_id); found != ids.end()) ids.erase(found);
   });
   to.ForEachOutside(
       from, [&](int32_t x, int32_t y) { layout.At(x, y).sprite_ids_.push_back(sprite_id); });
