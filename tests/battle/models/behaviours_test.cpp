@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/render/camera.h"
 #include "support/battle/model_test.h"
 
@@ -101,12 +103,47 @@ TEST_F(BehavioursTest, ALineAnimationVisitsItsPointsInOrderOfTheirNames) {
   ExpectLogged("Auto JieDian...OK");
   EXPECT_TRUE(Near(after(0.3f), {1.5f, 0, 0}, 0.1f));
   EXPECT_TRUE(Near(after(2), {2, 1, 0}));
-
   SetGlobal("effect", instance);
-  RunLua("effect:GetComponent('Lumex_LineAnimition').loop = true");
+  RunLua("line = effect:GetComponent('Lumex_LineAnimition')");
+  EXPECT_EQ(Eval("line.childNum"), 4) << "past the last point";
+  EXPECT_EQ(Eval("line.playeffect"), false);
+
+  RunLua("line.loop = true");
   Reactivate();
   EXPECT_TRUE(Near(after(0.45f), {1, 0, 0}));
   EXPECT_TRUE(Near(after(1.45f), {1.5f, 0.5f, 0}, 0.1f)) << "on its way back";
+}
+
+TEST_F(BehavioursTest, TemplatesMaySetTheFieldsThatHoldABehavioursState) {
+  struct Case {
+    std::string_view component, field, json, when_set, by_default;
+  };
+  const Case cases[] = {
+      {"DelayTime", "m_startPoint", "2.5", "2.5", "0"},
+      {"DelayTime", "m_isActive", "true", "true", "false"},
+      {"Lumex_attachEffect", "timePoint", "2.5", "2.5", "-1"},
+      {"Lumex_attachEffect", "lifePoint", "2.5", "2.5", "-1"},
+      {"Lumex_LineAnimition", "childNum", "2", "2", "0"},
+      {"Lumex_LineAnimition", "nextTarget", "\"./point\"", "it.transform:Find('point')", "nil"},
+      {"Lumex_LineAnimition", "playeffect", "false", "false", "true"},
+      {"Lumex_LineAnimition", "temDelayTime", "2.5", "2.5", "0"},
+      {"Lumex_Mirror", "m_OldReflectionTextureSize", "64", "64", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{}.{}", c.component, c.field));
+    // Inactive, so that no behaviour has started and changed its state.
+    const auto spawn = [&](std::string_view fields) {
+      SetGlobal("it", Spawn(fmt::format(
+                          R"({{"active": false, "children": [{{"name": "point"}}],
+                              "components": [{{"type": "{}"{}}}]}})",
+                          c.component, fields)));
+      return Eval(fmt::format("it:GetComponent('{}').{}", c.component, c.field));
+    };
+    const script::Value by_default = spawn("");
+    EXPECT_EQ(by_default, Eval(c.by_default));
+    const script::Value set = spawn(fmt::format(R"(, "{}": {})", c.field, c.json));
+    EXPECT_EQ(set, Eval(c.when_set));
+  }
 }
 
 TEST_F(BehavioursTest, AMirrorKeepsOneReflectionCameraForEachViewer) {

@@ -13,6 +13,9 @@ namespace {
 
 using engine::Time;
 
+// As the fields that templates may set keep it.
+float Now() { return static_cast<float>(Time::precise_time()); }
+
 void SetTreeActive(const engine::GameObject& root, bool active) {
   for (const auto& part : root.GetComponentsInChildren<engine::Transform>(true)) {
     if (part) part->game_object().SetActive(active);
@@ -45,14 +48,16 @@ void Delay::DelayFunc() { SetTreeActive(game_object(), true); }
 ENGINE_TYPE(DelayTime, "DelayTime") {
   type.Field<&DelayTime::delay_>("delayTime");
   type.Field<&DelayTime::target_>("ps");
+  type.Field<&DelayTime::enabled_at_>("m_startPoint");
+  type.Field<&DelayTime::shown_>("m_isActive");
 }
 
 void DelayTime::Start() {
-  enabled_at_ = Time::precise_time();
+  enabled_at_ = Now();
   Hide();
 }
 
-void DelayTime::OnEnable() { enabled_at_ = Time::precise_time(); }
+void DelayTime::OnEnable() { enabled_at_ = Now(); }
 
 void DelayTime::Hide() {
   shown_ = false;
@@ -60,7 +65,7 @@ void DelayTime::Hide() {
 }
 
 void DelayTime::Update() {
-  if (shown_ || !target_ || Time::precise_time() - enabled_at_ < delay_) return;
+  if (shown_ || !target_ || Now() - enabled_at_ < delay_) return;
   shown_ = true;
   target_->SetActive(true);
 }
@@ -90,18 +95,23 @@ ENGINE_TYPE(Lumex_attachEffect, "Lumex_attachEffect") {
   type.Field<&Self::effect_>("AttackEffect");
   type.Field<&Self::delay_>("DelayTime");
   type.Field<&Self::life_>("LifeTime");
+  type.Field<&Self::started_at_>("timePoint");
+  type.Field<&Self::spawned_at_>("lifePoint");
 }
 
-void Lumex_attachEffect::Start() { started_at_ = Time::precise_time(); }
+void Lumex_attachEffect::Start() { started_at_ = Now(); }
 
 void Lumex_attachEffect::Update() {
   if (!effect_) return;
-  const double now = Time::precise_time();
-  if (!spawned_at_ && now - started_at_ > delay_) {
+  const float now = Now();
+  if (spawned_at_ == kNotSpawned && now - started_at_ > delay_) {
     spawned_at_ = now;
     Spawn();
   }
-  if (spawned_at_ && now - *spawned_at_ > life_) engine::Destroy(game_object());
+  if (spawned_at_ > 0 && now - spawned_at_ > life_) {
+    engine::Destroy(game_object());
+    spawned_at_ = kNotSpawned;
+  }
 }
 
 void Lumex_attachEffect::Spawn() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/game_object.h"
 
 // Components that give an effect template its delays and lifetimes, in seconds of engine time.
@@ -35,7 +33,7 @@ class DelayTime : public engine::Component {
 
   float delay_ = 0;
   engine::Handle<engine::GameObject> target_;
-  double enabled_at_ = 0;
+  float enabled_at_ = 0;  // engine time
   bool shown_ = false;
 };
 
@@ -69,11 +67,13 @@ class Lumex_attachEffect : public engine::Component {
  private:
   void Spawn();
 
+  static constexpr float kNotSpawned = -1;
+
   engine::Handle<engine::GameObject> effect_;
   float delay_ = 0;
   float life_ = 0;
-  double started_at_ = 0;
-  std::optional<double> spawned_at_;
+  float started_at_ = -1;  // engine times
+  float spawned_at_ = kNotSpawned;
 };
 
 }  // namespace tz

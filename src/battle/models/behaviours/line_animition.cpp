@@ -16,6 +16,9 @@ using engine::Time;
 
 constexpr char kPointsHolder[] = "EffectPlayWithTheLine";
 constexpr float kArrivalDistance = 0.01f;
+constexpr float kNotSetUp = 1000000;
+
+float Now() { return static_cast<float>(Time::precise_time()); }
 
 }  // namespace
 
@@ -27,21 +30,30 @@ ENGINE_TYPE(Lumex_LineAnimition, "Lumex_LineAnimition") {
   type.Field<&Self::delay_>("delay");
   type.Field<&Self::loop_>("loop");
   type.Field<&Self::restart_>("playLineEffect");
+  type.Field<&Self::started_at_>("temDelayTime");
+  type.Field<&Self::index_>("childNum");
+  type.Field<&Self::goal_>("nextTarget");
+  type.Field<&Self::waiting_>("playeffect");
 }
 
 void Lumex_LineAnimition::OnEnable() {
+  started_at_ = kNotSetUp;
   restart_ = true;
-  if (HasPath()) Rewind();
+  if (HasPath()) GoToFirstPoint();
 }
 
 void Lumex_LineAnimition::Update() {
   if (std::exchange(collect_points_, false)) CollectPoints();
   if (!HasPath()) return;
-  if (std::exchange(restart_, false)) {
-    Rewind();
-    started_at_ = Time::precise_time();
-  } else if (Time::precise_time() - started_at_ >= delay_) {
+  if (Now() - started_at_ >= delay_) {
+    waiting_ = false;
     Move();
+  }
+  if (std::exchange(restart_, false)) {
+    index_ = 0;
+    GoToFirstPoint();
+    started_at_ = Now();
+    waiting_ = true;
   }
 }
 
@@ -60,11 +72,10 @@ void Lumex_LineAnimition::CollectPoints() {
     }
   }
   Console::Log("Auto JieDian...OK");
-  restart_ = true;
+  if (HasPath()) GoToFirstPoint();
 }
 
-void Lumex_LineAnimition::Rewind() {
-  index_ = 0;
+void Lumex_LineAnimition::GoToFirstPoint() {
   goal_ = points_.front();
   mover_->set_position(goal_->position());
 }
@@ -80,10 +91,11 @@ void Lumex_LineAnimition::Move() {
 }
 
 void Lumex_LineAnimition::AimAtNextPoint() {
-  if (index_ < points_.size()) ++index_;
-  while (index_ < points_.size() && !points_[index_]) ++index_;
-  if (loop_ && index_ >= points_.size()) index_ = 0;
-  if (index_ < points_.size()) goal_ = points_[index_];
+  index_ = std::max(index_, 0);
+  if (!IsPast(index_)) ++index_;
+  while (!IsPast(index_) && !points_[index_]) ++index_;
+  if (loop_ && IsPast(index_)) index_ = 0;
+  if (!IsPast(index_)) goal_ = points_[index_];
 }
 
 }  // namespace tz

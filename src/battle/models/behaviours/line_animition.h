@@ -18,9 +18,10 @@ class Lumex_LineAnimition : public engine::Component {
  private:
   bool HasPath() const { return mover_ && !points_.empty() && points_.front(); }
   void CollectPoints();
-  void Rewind();
+  void GoToFirstPoint();
   void Move();
   void AimAtNextPoint();
+  bool IsPast(int32_t index) const { return index >= std::ssize(points_); }
 
   engine::Handle<engine::Transform> mover_;
   std::vector<engine::Handle<engine::Transform>> points_;  // gaps are passed over
@@ -30,9 +31,10 @@ class Lumex_LineAnimition : public engine::Component {
   bool loop_ = false;
 
   bool restart_ = false;
-  double started_at_ = 0;
-  size_t index_ = 0;  // of the point being approached, or past the last
+  float started_at_ = 0;  // engine time; a far future until the run is set up
+  int32_t index_ = 0;     // of the point being approached, or past the last
   engine::Handle<engine::Transform> goal_;
+  bool waiting_ = true;  // at the first point: it has not moved since the run was set up
 };
 
 }  // namespace tz

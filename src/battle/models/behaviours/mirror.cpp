@@ -81,6 +81,7 @@ ENGINE_TYPE(Lumex_Mirror, "Lumex_Mirror") {
   type.Field<&Self::clip_plane_offset_>("m_ClipPlaneOffset");
   type.Field<&Self::flat_>("m_IsFlatMirror");
   type.Field<&Self::reflect_layers_>("m_ReflectLayers");
+  type.Field<&Self::texture_made_at_>("m_OldReflectionTextureSize");
 }
 
 void Lumex_Mirror::OnWillRenderObject(Camera& camera) {
@@ -95,9 +96,10 @@ void Lumex_Mirror::OnWillRenderObject(Camera& camera) {
 }
 
 void Lumex_Mirror::EnsureTexture() {
-  if (texture_ && texture_->width() == texture_size_) return;
+  if (texture_ && texture_made_at_ == texture_size_) return;
   engine::DestroyImmediate(texture_);
   texture_ = engine::New<engine::RenderTexture>(texture_size_, texture_size_, kDepthBits);
+  texture_made_at_ = texture_size_;
   texture_->set_name("__MirrorReflection" + std::to_string(id()));
 }
 

@@ -33,6 +33,7 @@ class Lumex_Mirror : public engine::RenderWatcher {
 
   std::vector<CameraPair> cameras_;
   engine::Handle<engine::RenderTexture> texture_;
+  int texture_made_at_ = 0;  // the size that `texture_` was made for
 };
 
 }  // namespace tz
