@@ -66,14 +66,29 @@ TEST_F(LightingTest, APointKeepsItsColourUntilALightMoves) {
 }
 
 TEST_F(LightingTest, ANewPointJoinsTheLightsWhoseSquareCoversIt) {
-  RunLua("light = Light(10, 1, 0, 0, 3.5, 1)");
+  RunLua(R"(
+    light = Light(10, 1, 0, 0, 3.5, 1)
+    function Renew() for x = 13, 14 do TZ.ReflorRender.DelMeshor(x, 10); TZ.ReflorRender.AddMeshor(x, 10) end end)");
   RunFrames(2);
   RunLua(R"(
     assert(light:CheckMeshSharp(3, -3) and not light:CheckMeshSharp(4, 0) and light.m_sharp.Count == 49)
     light.power = 9
-    for x = 13, 14 do TZ.ReflorRender.DelMeshor(x, 10); TZ.ReflorRender.AddMeshor(x, 10) end)");
+    Renew())");
   EXPECT_NEAR(PointColor(13).x, 8, 1e-4);
   EXPECT_EQ(PointColor(14).x, 0);
+
+  RunLua("light.m_sharp = {TZ.TzVector2(4, 0)}; Renew()");
+  EXPECT_EQ(PointColor(13).x, 0);
+  EXPECT_NEAR(PointColor(14).x, 9 * 65 / 81.0, 1e-4) << "a square that a script wrote";
+  RunLua("light:CreateMeshSharp(3); Renew()");
+  EXPECT_NEAR(PointColor(13).x, 8, 1e-4);
+}
+
+TEST_F(LightingTest, TheGridIsOneValueToScripts) {
+  RunLua(R"(
+    local grid = TZ.ReflorRender.meshMeshor
+    assert(grid == TZ.ReflorRender.meshMeshor and rawequal(grid, TZ.ReflorRender.meshMeshor))
+    assert(grid:Get(3, 10) == grid:Get(3, 10) and grid:Get(3, 11) == nil))");
 }
 
 TEST_F(LightingTest, AnActionRunsInEveryPassUntilItIsDetached) {

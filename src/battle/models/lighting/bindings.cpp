@@ -1,3 +1,4 @@
+#include "base/process_state.h"
 #include "battle/models/lighting/game_render_adapt.h"
 #include "battle/models/lighting/light_actions.h"
 #include "battle/models/lighting/reflor_render.h"
@@ -6,8 +7,16 @@
 namespace tz {
 namespace {
 
-// Stands for the grid in a script, which may keep it for longer than the grid lasts.
+// Stands for the grid in a script, which may keep it for longer than the grid lasts. There is one,
+// so that every read gives a script the same value.
 struct ScriptGrid {
+  static std::shared_ptr<ScriptGrid> Instance() {
+    struct Held {
+      std::shared_ptr<ScriptGrid> grid = std::make_shared<ScriptGrid>();
+    };
+    return base::ProcessState<Held>::Get().grid;
+  }
+
   std::shared_ptr<Meshor> Get(int x, int y) const { return ReflorRender::mesh_meshor().Get(x, y); }
 };
 
@@ -18,7 +27,7 @@ SCRIPT_BINDINGS(Lighting) {
 
   bind.Class<ReflorRender>("Vek.TZ.ReflorRender")
       .StaticProperty("meshsize", &ReflorRender::meshsize, &ReflorRender::set_meshsize)
-      .StaticProperty("meshMeshor", [] { return std::make_shared<ScriptGrid>(); })
+      .StaticProperty("meshMeshor", &ScriptGrid::Instance)
       .StaticProperty("rendercounter", &ReflorRender::rendercounter)
       .Static("EnbleLight", &ReflorRender::EnbleLight)
       .Static("AddMeshor", &ReflorRender::AddMeshor)

@@ -1,5 +1,6 @@
 #include "battle/models/lighting/tz_light.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -65,8 +66,8 @@ void TzLight::CreateMeshSharp(float radius) {
   }
 }
 
-bool TzLight::Covers(int64_t dx, int64_t dy) const {
-  return std::abs(dx) <= half_width_ && std::abs(dy) <= half_width_;
+bool TzLight::CheckMeshSharp(int x, int y) const {
+  return std::abs(int64_t{x}) <= half_width_ && std::abs(int64_t{y}) <= half_width_;
 }
 
 template <class Visit>
@@ -97,8 +98,12 @@ void TzLight::UpdateLight(float cur_time, float tick) {
   if (action_) action_->Update(cur_time, tick);
 }
 
+// By the square as it now is, whoever wrote it, as a change of cell files the light.
 void TzLight::UpdateMeshor(Meshor& point) {
-  if (Covers(int64_t{point.x()} - cell_.x, int64_t{point.y()} - cell_.y)) point.AddLight(*this);
+  const auto covers = [&](TzVector2 offset) {
+    return int64_t{cell_.x} + offset.x == point.x() && int64_t{cell_.y} + offset.y == point.y();
+  };
+  if (std::ranges::any_of(sharp_, covers)) point.AddLight(*this);
 }
 
 void TzLight::Destroy() {

@@ -11,7 +11,7 @@ class LightAction;
 class Meshor;
 
 // A coloured point light, placed by a face anchor. It reaches power / decay far, and belongs to the
-// grid points of a square that is sized once, by its first reach.
+// grid points of its square, which its first reach sizes and scripts may rewrite.
 class TzLight final : public Entity {
  public:
   static constexpr int kMaxReach = 1000;
@@ -44,8 +44,8 @@ class TzLight final : public Entity {
   // The square, as offsets from the light's cell.
   const std::vector<TzVector2>& sharp() const { return sharp_; }
   void set_sharp(std::vector<TzVector2> offsets) { sharp_ = std::move(offsets); }
-  void CreateMeshSharp(float radius);  // appends
-  bool CheckMeshSharp(int x, int y) const { return Covers(x, y); }
+  void CreateMeshSharp(float radius);       // appends
+  bool CheckMeshSharp(int x, int y) const;  // by the square that its first reach sized
 
   // Writing moves it from the points around the old cell to those around the new one.
   TzVector2 cellposition() const { return cell_; }
@@ -68,7 +68,6 @@ class TzLight final : public Entity {
     float decay;
   };
 
-  bool Covers(int64_t dx, int64_t dy) const;
   template <class Visit>
   void ForEachPoint(Visit visit) const;
 
