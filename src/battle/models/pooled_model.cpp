@@ -49,16 +49,12 @@ void PooledModel::ApplyPose() {
 
 void PooledModel::set_position(engine::Vector3 position) {
   TzRenderModel::set_position(position);
-  if (!game_item()) return;
-  engine::Transform& transform = game_item()->transform();
-  if (!engine::Approximately(transform.position(), position)) transform.set_position(position);
+  if (game_item()) Carry(game_item()->transform(), position);
 }
 
 void PooledModel::set_rotation(engine::Quaternion rotation) {
   TzRenderModel::set_rotation(rotation);
-  if (!game_item()) return;
-  engine::Transform& transform = game_item()->transform();
-  if (!engine::Approximately(transform.rotation(), rotation)) transform.set_rotation(rotation);
+  if (game_item()) Carry(game_item()->transform(), rotation);
 }
 
 void PooledModel::ShowModel() {

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "battle/view/entity_render.h"
+#include "engine/scene/transform.h"
 
 namespace tz {
 
@@ -97,6 +98,14 @@ void Entity::DropCallbacks() {
   on_face_detach_ = nullptr;
   if (face_anchor_) face_anchor_->DropCallbacks();
   if (base_anchor_) base_anchor_->DropCallbacks();
+}
+
+void Entity::Carry(engine::Transform& object, engine::Vector3 position) {
+  if (!engine::Approximately(object.position(), position)) object.set_position(position);
+}
+
+void Entity::Carry(engine::Transform& object, engine::Quaternion rotation) {
+  if (!engine::Approximately(object.rotation(), rotation)) object.set_rotation(rotation);
 }
 
 }  // namespace tz

@@ -6,6 +6,10 @@
 #include "base/callback.h"
 #include "battle/view/anchors/model_anchor.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace tz {
 
 class Entity;
@@ -68,6 +72,11 @@ class Entity : public std::enable_shared_from_this<Entity> {
  protected:
   // The second step of creation. Overrides call this first.
   virtual void OnCreated();
+
+  // For an entity that carries a scene object along. It moves or turns the object only when the
+  // object stands or faces otherwise, so that writing the pose it has leaves it alone.
+  static void Carry(engine::Transform& object, engine::Vector3 position);
+  static void Carry(engine::Transform& object, engine::Quaternion rotation);
 
   // For completions and timers that may outlive the entity:  [weak = WeakFrom(*this)]
   template <class T>

@@ -174,7 +174,7 @@ TEST_F(CameraTest, AnAnchorStrategyKeepsOneEntityFromStartToEnd) {
 TEST_F(CameraTest, ACameraModelCarriesTheCameraOnItsAnchor) {
   StartBattle(test::FlatSketch(20, 20));
   const auto role = test::PutSprite(5, 5);
-  const auto model = Entity::Make<CameraModel>(40.0f);
+  const auto model = Entity::Make<CameraModel>("any name", 40.0f);
   EXPECT_EQ(engine::Camera::main()->field_of_view(), 40);
 
   const auto stepping = std::make_shared<CameraAnchor>(role->uid(), 0, 10, 0, 90, 0, 0, false);
@@ -195,6 +195,29 @@ TEST_F(CameraTest, ACameraModelCarriesTheCameraOnItsAnchor) {
 
   engine::DestroyImmediate(camera.game_object());
   RunFrames();
+}
+
+TEST_F(CameraTest, ACameraModelLeavesTheCameraAloneWhereItIsAlready) {
+  engine::Transform& rig = engine::GameObject::Create("rig").transform();
+  rig.set_local_scale({3, 3, 3});
+  rig.set_euler_angles({10, 33, 0});
+  camera.SetParent(rig, false);
+  camera.set_local_position({0.1f, 0.7f, -0.3f});
+  camera.set_local_euler_angles({20, 0, 5});
+  const auto model = Entity::Make<CameraModel>("", 60.0f);
+  const Vector3 local = camera.local_position();
+  const engine::Quaternion turn = camera.local_rotation();
+
+  model->set_position(camera.position());
+  model->set_rotation(camera.rotation());
+  EXPECT_EQ(camera.local_position(), local) << "a round trip through the rig would shift it";
+  EXPECT_EQ(camera.local_rotation(), turn);
+  EXPECT_EQ(model->position(), camera.position());
+
+  model->set_position({1, 2, 3});
+  model->set_rotation(engine::Euler(0, 90, 0));
+  EXPECT_TRUE(Near(camera.position(), {1, 2, 3}));
+  EXPECT_TRUE(Near(camera.forward(), {1, 0, 0}));
 }
 
 }  // namespace
