@@ -3,56 +3,29 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
+
+#include "support/runs.h"
 
 namespace bench {
 namespace {
 
-// Keeps the fastest repetition of each benchmark: noise only ever adds time.
-class Results : public benchmark::ConsoleReporter {
- public:
-  Results() : ConsoleReporter(OO_None) {}
+// Rounds of each ratio: enough that one disturbed round moves neither its median nor the verdict.
+constexpr int kRounds = 7;
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string& arguments = run.run_name.args;
-      const std::string name =
-          run.run_name.function_name + (arguments.empty() ? "" : "/") + arguments;
-      const auto [best, added] = best_.try_emplace(name, run);
-      if (!added && Cost(run) < Cost(best->second)) best->second = run;
-    }
-  }
-
-  std::optional<double> Cost(const std::string& name) const {
-    const auto found = best_.find(name);
-    return found == best_.end() ? std::nullopt : std::optional(Cost(found->second));
-  }
-
-  std::optional<double> Counter(const std::string& name, const std::string& counter) const {
-    const auto found = best_.find(name);
-    if (found == best_.end() || !found->second.counters.contains(counter)) return std::nullopt;
-    return found->second.counters.at(counter).value;
-  }
-
- private:
-  static double Cost(const Run& run) {
-    const auto rate = run.counters.find("items_per_second");
-    if (rate != run.counters.end()) return 1 / rate->second.value;
-    return run.real_accumulated_time / static_cast<double>(run.iterations);
-  }
-
-  std::map<std::string, Run> best_;
+// A measured figure; a ratio also has the range of its rounds.
+struct Figure {
+  double value = 0;
+  std::optional<std::pair<double, double>> range;
 };
 
 struct Target {
   std::string what;
   double at_most;
-  std::function<std::optional<double>(const Results&)> measure;
+  std::function<std::optional<Figure>(const TableRuns&)> measure;
 };
 
 std::vector<Target>& Targets() {
@@ -60,20 +33,48 @@ std::vector<Target>& Targets() {
   return targets;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs the two benchmarks by turns, numerator first, so that the machine's drift in speed (clock,
+// other work, heat) falls on both sides of each round alike.
+std::optional<Figure> Rounds(const std::string& what, const Run& top, const Run& bottom) {
+  std::vector<double> ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::optional<Run> numerator = RunAgain(top);
+    const std::optional<Run> denominator = RunAgain(bottom);
+    if (numerator && denominator) ratios.push_back(Cost(*numerator) / Cost(*denominator));
+  }
+  fmt::print("rounds of {}:", what);
+  for (const double ratio : ratios) fmt::print(" {:.3f}", ratio);
+  fmt::print("\n");
+  std::fflush(stdout);
+  if (ratios.empty()) return std::nullopt;
+  const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+  return Figure{Median(ratios), std::pair(*low, *high)};
+}
+
 }  // namespace
 
 Ratio::Ratio(std::string what, std::string numerator, std::string denominator, double at_most) {
-  Targets().push_back({std::move(what), at_most, [=](const Results& results) {
-                         const auto top = results.Cost(numerator);
-                         const auto bottom = results.Cost(denominator);
-                         return top && bottom ? std::optional(*top / *bottom) : std::nullopt;
+  Targets().push_back({what, at_most, [=](const TableRuns& table) -> std::optional<Figure> {
+                         const Run* top = table.Find(numerator);
+                         const Run* bottom = table.Find(denominator);
+                         if (!top || !bottom) return std::nullopt;
+                         return Rounds(what, *top, *bottom);
                        }});
 }
 
 Limit::Limit(std::string what, std::string benchmark, std::string counter, double at_most) {
-  Targets().push_back({std::move(what), at_most, [=](const Results& results) {
-                         return results.Counter(benchmark, counter);
-                       }});
+  Targets().push_back(
+      {std::move(what), at_most, [=](const TableRuns& table) -> std::optional<Figure> {
+         const Run* run = table.Find(benchmark);
+         if (!run || !run->counters.contains(counter)) return std::nullopt;
+         return Figure{run->counters.at(counter).value};
+       }});
 }
 
 }  // namespace bench
@@ -81,14 +82,21 @@ Limit::Limit(std::string what, std::string benchmark, std::string counter, doubl
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  bench::Results results;
-  benchmark::RunSpecifiedBenchmarks(&results);
+  bench::TableRuns table;
+  benchmark::RunSpecifiedBenchmarks(&table);
 
-  for (const bench::Target& target : bench::Targets()) {
-    const std::optional<double> figure = target.measure(results);
-    const char* verdict = !figure ? "not run" : *figure <= target.at_most ? "met" : "MISSED";
-    fmt::print("target {:<7} {:>9.3f} (at most {:<5}) {}\n", verdict, figure.value_or(0),
-               target.at_most, target.what);
+  std::vector<std::optional<bench::Figure>> figures;
+  for (const bench::Target& target : bench::Targets()) figures.push_back(target.measure(table));
+  for (size_t i = 0; i < figures.size(); ++i) {
+    const bench::Target& target = bench::Targets()[i];
+    const std::optional<bench::Figure>& figure = figures[i];
+    const char* verdict = !figure ? "not run" : figure->value <= target.at_most ? "met" : "MISSED";
+    const std::string range =
+        figure && figure->range
+            ? fmt::format("[{:.3f}-{:.3f}]", figure->range->first, figure->range->second)
+            : "";
+    fmt::print("target {:<7} {:>9.3f} {:<15} (at most {:<5}) {}\n", verdict,
+               figure ? figure->value : 0, range, target.at_most, target.what);
   }
   benchmark::Shutdown();
 }

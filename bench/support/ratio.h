@@ -10,7 +10,8 @@
 namespace bench {
 
 // The time of one benchmark over that of another. Names are as printed: "Step/5000". Where both
-// call SetItemsProcessed, times are compared per item.
+// call SetItemsProcessed, times are compared per item. The two run by turns for several rounds in
+// one process, and the figure is the median of the rounds' ratios, printed with their range.
 struct Ratio {
   Ratio(std::string what, std::string numerator, std::string denominator, double at_most);
 };
