@@ -127,15 +127,20 @@ TEST_F(LogTest, ASecondStartAppendsAndPruningKeepsTheNewest) {
   for (const char* day : {"20200103", "20191231", "20200101", "20200104", "20200102"}) {
     dir().Write(fmt::format("data/logs/l_{}.txt", day), "old");
   }
+  // Not day files, so neither counted nor deleted.
+  for (const char* other : {"zz_notes.txt", "l_2020010.txt", "l_2020010x.txt", "l_20200105.log"}) {
+    dir().Write(fmt::format("data/logs/{}", other), "mine");
+  }
   GLog::Info("first run");
   Restart();
   GLog::Info("second run");
   GLog::ReleaseLog();
 
   GLog::ClearLogFile(6);
-  EXPECT_EQ(LogFiles().size(), 6);
+  EXPECT_EQ(LogFiles().size(), 10);
   GLog::ClearLogFile(3);
-  EXPECT_THAT(LogFiles(), ElementsAre("l_20200103.txt", "l_20200104.txt", Today()));
+  EXPECT_THAT(LogFiles(), ElementsAre("l_2020010.txt", "l_20200103.txt", "l_20200104.txt",
+                                      "l_20200105.log", "l_2020010x.txt", Today(), "zz_notes.txt"));
   EXPECT_THAT(dir().Read("data/logs/" + Today()), ContainsRegex("first run\n.*second run\n"));
 }
 

@@ -112,7 +112,10 @@ void GLog::ClearLogFile(int keep_num) {
   std::error_code ignored;
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(TheLogger().writer.LogPath(), ignored)) {
-    if (entry.is_regular_file(ignored)) files.push_back(entry.path());
+    // Anything else in the folder is not the log's to count or delete.
+    if (entry.is_regular_file(ignored) && CLogWriter::IsDayFile(entry.path().filename().string())) {
+      files.push_back(entry.path());
+    }
   }
   // The names carry the date, so the newest come first.
   std::ranges::sort(files, std::greater<>());

@@ -36,7 +36,7 @@ class GLog {
   // Writes what is waiting and closes the file for good; later lines are dropped.
   static void ReleaseLog();
 
-  // Deletes all but the newest `keep_num` files.
+  // Deletes all but the newest `keep_num` day files; other files of the folder stay.
   static void ClearLogFile(int keep_num);
 
   // The day's file, with every line logged so far.

@@ -1,5 +1,6 @@
 #include "core/log/log_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -25,6 +26,15 @@ void CLogWriter::Start() {
     WriteUntilReleased(file);
     std::fclose(file);
   });
+}
+
+bool CLogWriter::IsDayFile(std::string_view file_name) {
+  constexpr std::string_view kPrefix = "l_", kSuffix = ".txt";
+  constexpr size_t kDateLength = 8;
+  if (file_name.size() != kPrefix.size() + kDateLength + kSuffix.size()) return false;
+  if (!file_name.starts_with(kPrefix) || !file_name.ends_with(kSuffix)) return false;
+  return std::ranges::all_of(file_name.substr(kPrefix.size(), kDateLength),
+                             [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void CLogWriter::WriteLog(std::string line) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,9 @@ class CLogWriter {
   ~CLogWriter() { Release(); }
 
   const std::string& LogPath() const { return log_path_; }
+
+  // Whether a file of the log folder is one of the writer's day files, "l_yyyyMMdd.txt".
+  static bool IsDayFile(std::string_view file_name);
 
   void WriteLog(std::string line);
 
