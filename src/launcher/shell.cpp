@@ -8,7 +8,6 @@
 #include "core/config/system_config.h"
 #include "core/log/glog.h"
 #include "engine/application.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/assets/resource_version.h"
 #include "engine/assets/resources.h"
 #include "engine/device/device.h"
@@ -35,13 +34,6 @@ using engine::Application;
 using engine::GameObject;
 
 constexpr int kFrameRate = 45;
-
-// Empty when there is no such file.
-std::string ReadVersion(const std::string& path) {
-  std::error_code ignored;
-  if (!fs::exists(Application::ResolvePath(path), ignored)) return {};
-  return VersionText(engine::AssetBundle::LoadFromFile(path));
-}
 
 }  // namespace
 

@@ -277,6 +277,21 @@ TEST_F(LauncherTest, HalfAnUpdateThatWillNeverBeFinishedIsDropped) {
   EXPECT_EQ(Launch(), "version 1.1.0");
 }
 
+// Cut short after the version was recorded: the next release fetches only what it changes.
+TEST_F(LauncherTest, AMarkNamingTheRecordedVersionIsOnlyRemoved) {
+  Release("1.0.1").Asset("Config/added.txt", "new in 1.0.1").Publish(site / "static/debug");
+  LoadFirstScene();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  dir().Write("data/res/unfinished.txt", "1.0.1");
+  Release("1.0.2").Publish(site / "static/debug");
+  Restart();
+  EXPECT_EQ(Launch(), "你有 0.0 M 资源需要热更!");
+  EXPECT_EQ(Finish(), "version 1.0.2");
+  EXPECT_EQ(RequestsFor(kBase + "v1.0.2/luascripts/lua.ab"), 1);
+  EXPECT_EQ(RequestsFor(kBase + "v1.0.2/config/added.ab"), 0);
+  EXPECT_FALSE(fs::exists(dir() / "data/res/unfinished.txt"));
+}
+
 TEST_F(LauncherTest, AnUnreadableLocalRecordMeansEverythingIsFetched) {
   dir().Write("data/res/version.ab", "junk");
   dir().Write("data/res/buildinfo.ab", TextBundle("junk"));

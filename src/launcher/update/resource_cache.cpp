@@ -19,7 +19,13 @@ std::string ResourceCache::PathOf(std::string_view name) {
 std::optional<std::string> ResourceCache::UnfinishedVersion() {
   std::error_code ignored;
   if (!fs::exists(PathOf(kUnfinishedMark), ignored)) return std::nullopt;
-  return base::ReadFile(PathOf(kUnfinishedMark));
+  std::string version = base::ReadFile(PathOf(kUnfinishedMark));
+  // Cut short between recording the version and removing the mark: the update is whole.
+  if (version == ReadVersion(PathOf(kVersionFile))) {
+    fs::remove(PathOf(kUnfinishedMark));
+    return std::nullopt;
+  }
+  return version;
 }
 
 void ResourceCache::Install(const std::string& from, std::string_view name,

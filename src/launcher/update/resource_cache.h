@@ -16,7 +16,8 @@ class ResourceCache {
 
   static std::string PathOf(std::string_view name);
 
-  // The version of an update that was cut short, if any.
+  // The version of an update that was cut short, if any. A mark naming the recorded version is
+  // left from an update that was whole, and goes.
   static std::optional<std::string> UnfinishedVersion();
 
   // Moves a file of that version into place with one rename.

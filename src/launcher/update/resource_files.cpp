@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "base/text.h"
 #include "core/config/system_config.h"
 #include "core/utils/local_time.h"
+#include "engine/application.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/text_asset.h"
 
@@ -58,6 +60,12 @@ std::string VersionText(const std::shared_ptr<engine::AssetBundle>& bundle) {
   std::string text = base::ReplaceAll(FirstText(bundle), "\n", "");
   text.erase(text.find_last_not_of(" \t\v\f\r") + 1);
   return text;
+}
+
+std::string ReadVersion(const std::string& path) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(engine::Application::ResolvePath(path), ignored)) return {};
+  return VersionText(engine::AssetBundle::LoadFromFile(path));
 }
 
 }  // namespace tz

@@ -33,4 +33,7 @@ std::string FirstText(const std::shared_ptr<engine::AssetBundle>& bundle);
 // The same without its line feeds and trailing white space.
 std::string VersionText(const std::shared_ptr<engine::AssetBundle>& bundle);
 
+// The version text of a version file, which may lie in the package; empty when there is none.
+std::string ReadVersion(const std::string& path);
+
 }  // namespace tz
