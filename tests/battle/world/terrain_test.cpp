@@ -54,8 +54,9 @@ TEST_F(Terrain, SkipsCellsThatCannotBePlaced) {
   TzTerrain::Initialize(Cells({{2, 0, 0}, {1, 1, 0}, {0, -1, 0}, {0, 0, -1}}), 2, 2, 1, {});
   EXPECT_THAT(Take(errors_),
               ElementsAre(HasSubstr("(2,0,0)"), HasSubstr("(0,-1,0)"), HasSubstr("(0,0,-1)")));
-  EXPECT_EQ(TzTerrain::cell_count(), 1);
+  EXPECT_EQ(TzTerrain::cell_count(), 4);  // placed or not
   EXPECT_EQ(TzTerrain::start_cell(), (TzVector2{1, 1}));
+  EXPECT_EQ(TzTerrain::end_cell(), (TzVector2{1, 1}));
 }
 
 TEST_F(Terrain, AnImpossibleGridLeavesItEmpty) {

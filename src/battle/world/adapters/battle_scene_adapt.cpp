@@ -64,7 +64,7 @@ void SetMap(std::shared_ptr<TzMapObj> next) {
   }
 }
 
-// Answers the cells that were placed.
+// Answers the cells handed to the terrain, with any it could not place.
 MapCellList BuildTerrain(const engine::Handle<engine::GameObject>& instance) {
   if (!instance) base::Throw("its template is missing");
   const engine::Handle<MapData> data = instance->GetComponent<MapData>();
@@ -73,7 +73,6 @@ MapCellList BuildTerrain(const engine::Handle<engine::GameObject>& instance) {
   TzTerrain::Initialize(
       cells, data->cell_width_num, data->cell_length_num, FixedNum::FromFloat(data->cell_size),
       FixedExtensions::ToFixedVec3({data->offset_x, data->offset_y, data->offset_z}));
-  std::erase_if(cells, [](const auto& cell) { return !TzTerrain::CanPlace(*cell); });
   return cells;
 }
 

@@ -11,7 +11,8 @@ namespace tz {
 class MapData;
 class TzMapObj;
 
-// The summary of a loaded map that scripts are given. Its cells and borders are the terrain's own.
+// The summary of a loaded map that scripts are given: the cells handed to the terrain (placed or
+// not) and its borders, both the terrain's own objects.
 struct MapDataAdapt {
   int32_t x_size = 0;
   int32_t y_size = 0;

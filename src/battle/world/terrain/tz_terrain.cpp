@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "base/error.h"
 #include "base/numbers.h"
@@ -16,6 +17,7 @@ struct Grid {
   TzVector2 start;
   TzVector2 end;
   int32_t cell_count = 0;
+  bool placed_any = false;
   FixedVec3 offset;
   std::vector<MapColumn> columns;  // row by row; one without cells is an empty position
   std::vector<MapCell*> tops;      // of the same columns, packed because every move reads them
@@ -32,7 +34,7 @@ MapColumn* SlotAt(int32_t x, int32_t y) {
 
 void Place(const std::shared_ptr<MapCell>& cell) {
   Grid& grid = TheGrid();
-  if (grid.cell_count++ == 0) grid.start = grid.end = {cell->x, cell->y};
+  if (!std::exchange(grid.placed_any, true)) grid.start = grid.end = {cell->x, cell->y};
   grid.start = {std::min(grid.start.x, cell->x), std::min(grid.start.y, cell->y)};
   grid.end = {std::max(grid.end.x, cell->x), std::max(grid.end.y, cell->y)};
   SlotAt(cell->x, cell->y)->AddCell(cell);
@@ -101,6 +103,7 @@ void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_
   }
   grid.size = {x_count, y_count};
   grid.offset = offset;
+  grid.cell_count = static_cast<int32_t>(std::min<size_t>(cells.size(), INT32_MAX));
 
   for (const auto& cell : cells) {
     if (CanPlace(*cell)) {

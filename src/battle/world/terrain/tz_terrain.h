@@ -25,6 +25,7 @@ class TzTerrain {
   // The smallest and the largest x and y of the cells that were placed.
   static TzVector2 start_cell();
   static TzVector2 end_cell();
+  // The cells handed to Initialize, placed or not, less those of removed columns.
   static int32_t cell_count();
   static void set_cell_count(int32_t count);
   // Where the map stands in the scene; the simulation never reads it.

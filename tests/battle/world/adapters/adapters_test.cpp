@@ -191,7 +191,10 @@ TEST_F(Adapters, StrayCellsAndTypelessBuildingsAreDropped) {
   StartLoader();
   RunLua(R"lua(
     local map = Battle.InitMapData(2, 0)
-    assert(map.cellCount == 1 and map.cellList.Count == 1 and map.cellList[0].build == nil)
+    expect("2 2 0 0 0 0", map.cellCount, map.cellList.Count, map.startCellx, map.startCelly,
+           map.endCellx, map.endCelly)
+    assert(map.cellList[0].x == 1 and map.cellList[1].build == nil)
+    assert(not Sprites.HasCell(1500, 500) and Sprites.HasCell(500, 500))
   )lua");
   ExpectLogged("map cell (1,0,0)");
 }
