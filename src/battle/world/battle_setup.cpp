@@ -20,7 +20,10 @@ void InstallTerrain(TzMapObj& map, int32_t zone_radius) {
   map.AddObjLogic(barrier);
   map.RegisterBarrier(barrier);
   map.StartLogic();
+  CreateTerrainZones(zone_radius);
+}
 
+void CreateTerrainZones(int32_t zone_radius) {
   constexpr int32_t kZoneExtend = 3;
   const int32_t size = 2 * std::clamp(zone_radius, 0, INT32_MAX / 2);
   const auto zones_over = [size](int32_t cells) {

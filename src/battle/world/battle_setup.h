@@ -15,6 +15,9 @@ std::shared_ptr<TzMapObj> CreateMap();
 // of 2 × `zone_radius` cells (none for a radius of 0 or less).
 void InstallTerrain(TzMapObj& map, int32_t zone_radius);
 
+// Replaces the zones with those over the terrain as it stands.
+void CreateTerrainZones(int32_t zone_radius);
+
 struct SpriteSpawn {
   int32_t type = 0;
   FixedVec2 position;

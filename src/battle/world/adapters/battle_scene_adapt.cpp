@@ -121,15 +121,22 @@ std::shared_ptr<MapDataAdapt> BattleSceneAdapt::InitMapData(int32_t scene_id, in
   TzTerrain::Destroy();
 
   const auto record = std::make_shared<MapDataAdapt>();
+  const auto returned = std::make_shared<bool>(false);
   GLog::Info(fmt::format("Start load mapdata:{}", scene_id));
   // Behind another request for map data it completes in a later frame, maybe of another battle.
-  const auto on_loaded = [scene_id, record, weak_map = std::weak_ptr(map)](const auto& asset) {
-    if (map_obj() && map_obj() == weak_map.lock()) OnMapLoaded(scene_id, *asset, *record);
+  const auto on_loaded = [=, weak_map = std::weak_ptr(map)](const auto& asset) {
+    if (!map_obj() || map_obj() != weak_map.lock()) return;
+    OnMapLoaded(scene_id, *asset, *record);
+    if (!*returned) return;
+    // The zones of the call were made over the terrain before this one.
+    Summarize(*record);
+    CreateTerrainZones(zone_radius);
   };
   AssetLoader::LoadMapData(std::to_string(scene_id), on_loaded, Priority::DEFAULT,
                            /*is_sync_load=*/true);
   Summarize(*record);
   InstallTerrain(*map, zone_radius);
+  *returned = true;
   return record;
 }
 

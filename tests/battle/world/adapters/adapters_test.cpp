@@ -184,6 +184,24 @@ TEST_F(Adapters, AMapThatFailsToLoadLeavesNoTerrain) {
   }
 }
 
+// Queued behind another map load, the terrain arrives after InitMapData has answered.
+TEST_F(Adapters, AMapThatArrivesLateGetsItsZones) {
+  content.Asset(test::MapFile(3), test::MapTemplate({"00"}, 1));
+  StartLoader();
+  RunLua(R"lua(
+    Battle.StartGame(125, true)
+    AssetLoader.LoadMapData("3", function() end, 100, false)
+    map = Battle.InitMapData(7, 5)
+    expect("0 0", map.xSize, map.cellCount)
+  )lua");
+  ASSERT_TRUE(RunUntil([] { return TzTerrain::size().x == 6; }));
+  RunLua(R"lua(
+    expect("6 4 23 23", map.xSize, map.ySize, map.cellCount, map.cellList.Count)
+    local hero = spawn(500, 1500)
+    expect("1", text(Sprites.GetZoneSprites(hero)))
+  )lua");
+}
+
 TEST_F(Adapters, StrayCellsAndTypelessBuildingsAreDropped) {
   content.Asset(test::MapFile(2), R"({"components": [
       {"type": "MapData", "cellWidthNum": 1, "cellLengthNum": 1, "cellSize": 1,
