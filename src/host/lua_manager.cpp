@@ -64,10 +64,8 @@ void LuaManager::ReloadScript(std::string_view script_name) {
   LoadScript(script_name);
 }
 
-// Scripts that were never started have nothing to destroy.
-void LuaManager::Quit() {
-  if (has_game_start_) SafeDoString("GameMain.Destroy()");
-}
+// However far the scripts got: an entry that failed to read or bundles still loading.
+void LuaManager::Quit() { SafeDoString("GameMain.Destroy()"); }
 
 void LuaManager::Update() { entries_.update.Call(Time::delta_time(), Time::unscaled_delta_time()); }
 

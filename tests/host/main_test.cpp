@@ -100,6 +100,40 @@ TEST_F(MainTest, QuitLogsTheScriptsLastWordsAndPrunesTheLog) {
   EXPECT_TRUE(std::filesystem::exists(dir() / "data/logs/l_20000102.txt"));
 }
 
+// Scripts that have an environment are told of the quit, however far they got: here with an
+// entry that failed to read, and with the script bundles still loading.
+TEST_F(MainTest, QuitReachesTheScriptsWhereverTheyStand) {
+  struct Case {
+    const char* game_main;
+    int frames;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"GameMain.Update = 5", 10, "GameMain.Update is a number"},
+      {"", 1, nullptr},
+  };
+  for (const Case& test_case : cases) {
+    SCOPED_TRACE(test_case.game_main);
+    test::Content()
+        .Script("Common/Main.lua", "")
+        .Script("GameMain.lua", std::string("GameMain = {Start = function() end}; ") +
+                                    test_case.game_main +
+                                    "; function GameMain.Destroy() Engine.Console.Log('bye') end")
+        .Install();
+    Restart();
+    test::AddMain();
+    RunFrames(test_case.frames);
+    if (test_case.logged) ExpectLogged(test_case.logged);
+    ASSERT_FALSE(lua().HasGameStart());
+    app().NotifyQuit();
+    if (test_case.logged) {
+      ExpectLogged("bye");
+    } else {
+      ExpectLogged("global 'GameMain'");
+    }
+  }
+}
+
 TEST_F(MainTest, TheDesktopSdkAnswersTheScriptsAndNeverSignsIn) {
   Start(" GameMain.SdkCallbackEvent = Note");
   lua().SafeDoString(R"(

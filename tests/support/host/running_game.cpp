@@ -9,13 +9,16 @@
 
 namespace test {
 
-tz::Main& StartGame(TestApp& app) {
+tz::Main& AddMain() {
   tz::SystemConfig::Init(base::ReadFile(tz::SystemConfig::SyscfgPath()));
   engine::GameObject& root = engine::GameObject::Create("UIRoot");
   root.AddComponent<engine::RectTransform>();
   tz::InterfaceRoot::set_object(root);
+  return engine::GameObject::Create("Shell").AddComponent<tz::Main>();
+}
 
-  tz::Main& main = engine::GameObject::Create("Shell").AddComponent<tz::Main>();
+tz::Main& StartGame(TestApp& app) {
+  tz::Main& main = AddMain();
   const auto started = [] { return tz::LuaManager::Instance().HasGameStart(); };
   if (!app.RunUntil([&] { return started() || engine::Application::exit_status(); }) ||
       !started()) {

@@ -5,8 +5,10 @@
 
 namespace test {
 
-// Adds Main as the launcher does, over the content that is installed, and runs frames until the
-// scripts have started. Throws when they don't.
+// Adds Main as the launcher does, over the content that is installed. It starts at the next frame.
+tz::Main& AddMain();
+
+// The same, and runs frames until the scripts have started. Throws when they don't.
 tz::Main& StartGame(TestApp& app);
 
 }  // namespace test
