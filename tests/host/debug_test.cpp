@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/error.h"
+#include "engine/device/device.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "host/debug/lua_debug_tool.h"
 #include "host/debug/test_loader.h"
@@ -51,6 +53,24 @@ TEST_F(DebugTest, OverlaysShowTheFrameRateAndTheScriptsLines) {
 
   RunLua("GUIDebug.Instance:Print(nil, 9)");
   EXPECT_EQ(Labels().size(), 1u);
+}
+
+TEST_F(DebugTest, FiguresNeverTakeAnExponentAndLinesATenthOfTheScreen) {
+  engine::Device::Get().screen_height = 755;
+  Start(R"({"AppType": 1})");
+  RunLua("GUIDebug.Instance:Print('line', 0)");
+  for (const auto& [rate, shown] :
+       {std::pair(144, "fps:144 "), {1000, "fps:1000 "}, {4000, "fps:4000 "}}) {
+    engine::Application::set_target_frame_rate(rate);
+    RunSeconds(1);
+    EXPECT_THAT(Labels(), Contains(testing::HasSubstr(shown)));
+  }
+  std::vector<float> heights;
+  for (const auto& text : engine::FindObjectsOfType<engine::Text>()) {
+    if (text->enabled() && text->text() == "line")
+      heights.push_back(engine::RectTransform::Of(&text->transform())->size_delta().y);
+  }
+  EXPECT_THAT(heights, ElementsAre(75.5f));
 }
 
 TEST_F(DebugTest, APublicReleaseHasNoOverlays) {

@@ -37,7 +37,8 @@ void GUIDebug::Print(std::optional<std::string> text, int index) {
 
 void GUIDebug::LateUpdate() {
   const engine::Device& device = engine::Device::Get();
-  const engine::Vector2 size(device.screen_width, device.screen_height / 10);
+  const engine::Vector2 size(static_cast<float>(device.screen_width),
+                             static_cast<float>(device.screen_height) / 10);
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (!lines_[i]) continue;
     engine::Gui::Label({0, kLineStep * static_cast<float>(i), size.x, size.y}, *lines_[i], kStyle);

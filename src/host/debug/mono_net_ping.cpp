@@ -16,7 +16,8 @@ namespace {
 
 constexpr double kMeasureInterval = 0.5;
 constexpr double kLowFps = 10;
-constexpr float kPing = 0;  // nothing measures it for the overlay
+constexpr double kThreeDigits = 999.5;  // rounds to 1000 from here
+constexpr float kPing = 0;              // nothing measures it for the overlay
 
 constexpr engine::GuiStyle kNormalStyle{.font_size = 30};
 constexpr engine::GuiStyle kLowStyle{.font_size = 30, .color = {1, 0, 0}};
@@ -41,10 +42,17 @@ void MonoNetPing::LateUpdate() {
     Gui::Label({width - 350, 0, 100, 30}, fmt::format("ping:{:.3f}", kPing), kNormalStyle);
     return;
   }
-  // More digits of the frame rate would push the counts off the screen.
+  // More digits of the frame rate would push the counts off the screen, and from 1000 on the
+  // three significant ones would be an exponent.
   text_.clear();
-  fmt::format_to(std::back_inserter(text_), "ping:{:.3f}  fps:{:.3g}  rc:{}  reflor:{}", kPing,
-                 fps_, EntityRender::GetRenderCount(), ReflorRender::GetReflorCount());
+  fmt::format_to(std::back_inserter(text_), "ping:{:.3f}  fps:", kPing);
+  if (fps_ < kThreeDigits) {
+    fmt::format_to(std::back_inserter(text_), "{:.3g}", fps_);
+  } else {
+    fmt::format_to(std::back_inserter(text_), "{:.0f}", fps_);
+  }
+  fmt::format_to(std::back_inserter(text_), "  rc:{}  reflor:{}", EntityRender::GetRenderCount(),
+                 ReflorRender::GetReflorCount());
   Gui::Label({width - 500, 0, 200, 30}, text_, kNormalStyle);
 }
 
