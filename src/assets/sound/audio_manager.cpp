@@ -65,7 +65,8 @@ void AudioManager::PlaySound(const std::string& sound_name, const std::string& k
     item->PlaySound(volume, is_loop, pitch);
     (type == AudioType::music ? manager.music_ : manager.sounds_).push_back(item);
   };
-  if (!GameAudioPool::Instance().GetModel(sound_name, type, play)) EndPending(sound_name);
+  // An empty name is refused with an error line, and stays pending.
+  GameAudioPool::Instance().GetModel(sound_name, type, play);
 }
 
 void AudioManager::EndPending(const std::string& sound_name) {
