@@ -1,5 +1,7 @@
 #include "battle/world/objects/basic_map_logic.h"
 
+#include <utility>
+
 namespace tz {
 
 using Handler = TzMapObj::OnSpriteMapEvent::Handler;
@@ -11,8 +13,10 @@ void BasicMapLogic::OnStart() {
     map->RegisterTrigger(std::static_pointer_cast<BasicMapLogic>(shared_from_this()));
   }
   if (live_notify_) {
-    map->on_add_sprite().Add(HandlerFor<Handler>(&BasicMapLogic::OnAddSprite));
-    map->on_remove_sprite().Add(HandlerFor<Handler>(&BasicMapLogic::OnRemoveSprite));
+    on_add_ = HandlerFor<Handler>(&BasicMapLogic::OnAddSprite);
+    on_remove_ = HandlerFor<Handler>(&BasicMapLogic::OnRemoveSprite);
+    map->on_add_sprite().Add(on_add_);
+    map->on_remove_sprite().Add(on_remove_);
   }
 }
 
@@ -21,8 +25,8 @@ void BasicMapLogic::OnEnd() {
   if (!map) return;
   if (position_notify_) map->RemoveTrigger(*this);
   if (live_notify_) {
-    map->on_add_sprite().Remove(HandlerFor<Handler>(&BasicMapLogic::OnAddSprite));
-    map->on_remove_sprite().Remove(HandlerFor<Handler>(&BasicMapLogic::OnRemoveSprite));
+    map->on_add_sprite().Remove(std::exchange(on_add_, nullptr));
+    map->on_remove_sprite().Remove(std::exchange(on_remove_, nullptr));
   }
 }
 

@@ -32,6 +32,7 @@ class BasicMapLogic : public BasicObjLogic, public IMapTrigger {
  private:
   bool position_notify_ = false;
   bool live_notify_ = false;
+  TzMapObj::OnSpriteMapEvent::Handler on_add_, on_remove_;  // while attached
 };
 
 }  // namespace tz

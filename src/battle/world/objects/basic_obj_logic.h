@@ -41,14 +41,13 @@ class BasicObjLogic : public std::enable_shared_from_this<BasicObjLogic> {
     return CheckedCast<T>(obj_owner(), "the owner of logic", logic_name_);
   }
 
-  // An event handler that calls `member` while this logic lives. All that one logic makes are
-  // equal, so a new one removes an earlier one.
+  // An event handler that calls `member` while this logic lives. Each is equal only to its
+  // copies, so a logic keeps the handler it attached in order to remove it.
   template <class Handler, class Logic, class... Args>
   Handler HandlerFor(void (Logic::*member)(Args...)) {
-    const auto call = [weak = weak_from_this(), member](Args... args) {
+    return Handler([weak = weak_from_this(), member](Args... args) {
       if (const auto self = weak.lock()) (static_cast<Logic&>(*self).*member)(args...);
-    };
-    return Handler(call, this);
+    });
   }
 
  private:

@@ -44,6 +44,7 @@ class BaseMapSpriteFilter : public IMapSpriteFilter {
   std::weak_ptr<TzMapObj> map_;
   // Handlers hold it weakly: an event that is being raised may still call them after Destroy.
   std::shared_ptr<BaseMapSpriteFilter*> listening_ = std::make_shared<BaseMapSpriteFilter*>(this);
+  TzMapObj::OnSpriteMapEvent::Handler on_add_, on_remove_;  // equal only to their copies
 };
 
 }  // namespace tz
