@@ -9,6 +9,7 @@
 #include "battle/models/sequences/active_manager.h"
 #include "battle/view/camera/camera_manager.h"
 #include "battle/view/entity_render.h"
+#include "battle/world/adapters/battle_scene_adapt.h"
 #include "core/config/system_config.h"
 #include "core/frame/main_driver.h"
 #include "core/frame/tz_timer.h"
@@ -63,6 +64,7 @@ void Main::Start() {
 }
 
 void Main::StartGame() {
+  ConnectWorldToEngine();
   InterfaceRoot::object()->AddComponent<UIRoot>();
   if (SystemConfig::CurAppType() != AppType::Release || SystemConfig::CurAppWeb() != AppWeb::Wlan) {
     game_object().AddComponent<MonoNetPing>();

@@ -19,6 +19,7 @@ class ViewTest : public AssetsTest {
   static constexpr float kFrame = 1.0f / 60;
 
   ViewTest() {
+    tz::ConnectWorldToEngine();  // as the host does
     DriveView();
     RunLua("TZ = Vek.TZ");
   }

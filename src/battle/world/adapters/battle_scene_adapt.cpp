@@ -23,7 +23,6 @@
 #include "engine/device/time.h"
 
 namespace tz {
-namespace {
 
 void ConnectWorldToEngine() {
   WorldHost& host = WorldHost::Get();
@@ -36,9 +35,10 @@ void ConnectWorldToEngine() {
   };
 }
 
+namespace {
+
 struct Battle {
   static Battle& Get() { return base::ProcessState<Battle>::Get(); }
-  Battle() { ConnectWorldToEngine(); }
 
   engine::Handle<SceneLoader> scene_loader;
   std::shared_ptr<TzMapObj> map;

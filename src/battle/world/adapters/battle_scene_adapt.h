@@ -11,6 +11,10 @@ namespace tz {
 class MapData;
 class TzMapObj;
 
+// Lets the simulation log to the engine's console, read its clock and draw debug lines. The host
+// calls it when it starts, before anything can run the world.
+void ConnectWorldToEngine();
+
 // The summary of a loaded map that scripts are given: the cells handed to the terrain (placed or
 // not) and its borders, both the terrain's own objects.
 struct MapDataAdapt {

@@ -14,6 +14,7 @@ namespace {
 class Adapters : public test::AssetsTest {
  protected:
   Adapters() {
+    ConnectWorldToEngine();                                       // as the host does
     content.Asset(test::MapFile(7), test::MapTemplate({"000000",  //
                                                        "3000B0",  //
                                                        "00x0<0",  //
