@@ -32,7 +32,9 @@ void LuaManager::Start() {
   SafeDoString("GameMain.Start()");
   entries_.update = ReadEntry("GameMain.Update", Value::Kind::kFunction);
   entries_.fixed_update = ReadEntry("GameMain.FixedUpdate", Value::Kind::kFunction);
-  entries_.active_config = ReadEntry("GameMain.ActiveConfig", Value::Kind::kTable);
+  // Whatever it is: the sequence table's reader warns of anything but a table, so that a wrong one
+  // costs the sequences alone and not the start-up steps that follow.
+  entries_.active_config = lua_env_->globals().GetPath("GameMain.ActiveConfig");
   entries_.sdk_callback_event = ReadEntry("GameMain.SdkCallbackEvent", Value::Kind::kFunction);
   has_game_start_ = true;
 }

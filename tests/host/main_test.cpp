@@ -72,6 +72,16 @@ TEST_F(MainTest, StartUpGoesOnAfterScriptErrorsAndEmptiesTheDownloads) {
   EXPECT_FALSE(std::filesystem::exists(download));
 }
 
+TEST_F(MainTest, AnActiveConfigThatIsNoTableCostsOnlyTheSequences) {
+  Start(" GameMain.ActiveConfig = 5; GameMain.SdkCallbackEvent = Note");
+  EXPECT_THAT(GLog::GetLogInfo(), HasSubstr("ActiveConfig is not a table"));
+  EXPECT_TRUE(lua().HasGameStart());
+  // The start-up steps after the sequence table ran: the SDK's answers reach the scripts.
+  lua().SafeDoString("Vek.TZ.PymSdkInterface.Instance:LoadAppConfig(true)");
+  RunFrames(5);
+  EXPECT_EQ(TakeNotes(), R"({"code": 134} )");
+}
+
 TEST_F(MainTest, ReloadsAModuleAndRestartsTheEnvironment) {
   Start(" function GameMain.Update() Engine.Console.Log('tick') end",
         "if Note then Note('again') end");
