@@ -3,17 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
-#include "base/callback.h"
 #include "engine/scene/routine.h"
 
 namespace engine {
 
 class WebTransfer;
 
-// An HTTP or HTTPS GET that advances at the start of each frame. Certificates are validated and
-// redirections followed. Letting go of an unfinished request aborts it.
+// An HTTP or HTTPS GET, which runs on the web thread. What it has received shows once a frame, in
+// the phase where operations complete. Certificates are validated and redirections followed.
+// Letting go of an unfinished request aborts it.
 class WebRequest final : public AsyncOperation {
  public:
   struct Options {
@@ -22,10 +21,12 @@ class WebRequest final : public AsyncOperation {
     std::string file;
 
     int64_t max_bytes = 256 << 20;  // a longer body fails the request
-    int idle_seconds = 30;          // so does this much real time without a byte
 
-    // Sees each piece of the body as it is stored. Must not touch any request.
-    base::Callback<void(std::string_view bytes)> on_bytes;
+    // The request stalls after more than this without a byte, from its start. Measured in the
+    // engine's real time, so that a fast run keeps to its frames.
+    int idle_seconds = 30;
+
+    bool md5 = false;  // digests the body as it comes, for md5()
   };
 
   enum class Result {
@@ -35,6 +36,7 @@ class WebRequest final : public AsyncOperation {
     kHttpError,     // the status was not one of success
     kTooLarge,
     kWriteError,
+    kStalled,  // nothing came for idle_seconds
   };
 
   // Never throws: a request that cannot start is done at once.
@@ -51,7 +53,8 @@ class WebRequest final : public AsyncOperation {
   int response_code() const { return response_code_; }  // 0 without an answer
 
   int64_t downloaded_bytes() const { return downloaded_bytes_; }
-  const std::string& data() const { return data_; }
+  const std::string& data() const { return data_; }  // the body, once it has come without a file
+  const std::string& md5() const { return md5_; }    // with Options::md5, once the body has come
 
   void Abort();
 
@@ -63,6 +66,7 @@ class WebRequest final : public AsyncOperation {
   int response_code_ = 0;
   int64_t downloaded_bytes_ = 0;
   std::string data_;
+  std::string md5_;
   std::unique_ptr<WebTransfer> transfer_;  // until done
 };
 

@@ -5,10 +5,8 @@
 #include <filesystem>
 
 #include "core/log/glog.h"
-#include "engine/assets/md5.h"
 #include "engine/web/web_request.h"
 #include "launcher/screens/update_confirm_view.h"
-#include "launcher/update/stall_watch.h"
 
 namespace tz {
 
@@ -71,26 +69,24 @@ engine::Routine HttpDownload::BreakPointDownload(std::shared_ptr<DownloadTask> t
   std::error_code ignored;  // the request reports a file that it cannot write
   fs::create_directories(fs::path(task->FilePath).parent_path(), ignored);
 
-  // Digesting the pieces as they come spares reading the file again.
-  engine::Md5 digest;
-  WebRequest::Options options{.file = task->FilePath, .max_bytes = task->max_bytes};
-  if (task->ChecksMd5())
-    options.on_bytes = [&digest](std::string_view bytes) { digest.Add(bytes); };
-  const std::shared_ptr<WebRequest> request = WebRequest::Get(task->Url, std::move(options));
-
-  for (StallWatch watch; !request->is_done();) {
-    if (watch.IsStalled(request->downloaded_bytes()))
-      co_return AskToReconnect("信号太弱,请检查网络!");
+  // Digesting the body as it comes spares reading the file again.
+  const std::shared_ptr<WebRequest> request =
+      WebRequest::Get(task->Url, {.file = task->FilePath,
+                                  .max_bytes = task->max_bytes,
+                                  .idle_seconds = kStallSeconds,
+                                  .md5 = task->ChecksMd5()});
+  while (!request->is_done()) {
     task->Progress(static_cast<float>(request->downloaded_bytes()), task->Name, task->Url);
     co_await engine::NextFrame();
   }
 
-  if (request->failed() && request->result() != WebRequest::Result::kTooLarge) {
+  using Result = WebRequest::Result;
+  if (request->result() == Result::kStalled) co_return AskToReconnect("信号太弱,请检查网络!");
+  if (request->failed() && request->result() != Result::kTooLarge) {
     GLog::Error(fmt::format("{}:{}", request->error(), task->Url), true);
     co_return AskToReconnect("信号中断,请检查网络!!");
   }
-  DownloadComplete(
-      task, !request->failed() && (!task->ChecksMd5() || digest.FinishAsText() == task->Md5));
+  DownloadComplete(task, !request->failed() && (!task->ChecksMd5() || request->md5() == task->Md5));
 }
 
 void HttpDownload::DownloadComplete(const std::shared_ptr<DownloadTask>& task, bool passed) {

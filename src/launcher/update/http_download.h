@@ -40,6 +40,9 @@ struct DownloadTask {
 // pauses the queue and asks the player whether to reconnect; a bad file is tried again at once.
 class HttpDownload : public Single<HttpDownload> {
  public:
+  // A transfer that receives nothing for longer has stalled.
+  static constexpr int kStallSeconds = 15;
+
   void Init(engine::Handle<engine::Component> host) { host_ = std::move(host); }
 
   void AddDownloadQueue(DownloadTask task);

@@ -11,13 +11,13 @@
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/resource_version.h"
 #include "engine/device/console.h"
+#include "engine/device/time.h"
 #include "engine/object/type_builder.h"
 #include "engine/web/web_request.h"
 #include "launcher/screens/update_confirm_view.h"
 #include "launcher/update/http_download.h"
 #include "launcher/update/resource_cache.h"
 #include "launcher/update/resource_files.h"
-#include "launcher/update/stall_watch.h"
 
 namespace tz {
 namespace {
@@ -32,11 +32,9 @@ constexpr char kNoNetwork[] = "信号中断,请检查网络!";
 NetworkReachability Reachability() { return engine::Device::Get().reachability; }
 
 Routine Fetch(std::string url, std::string* body) {
-  const auto request = engine::WebRequest::Get(url, {.max_bytes = kLargestIndexFile});
-  for (StallWatch watch; !request->is_done();) {
-    if (watch.IsStalled(request->downloaded_bytes())) base::Throw("the transfer stalled:{}", url);
-    co_await engine::NextFrame();
-  }
+  const auto request = engine::WebRequest::Get(
+      url, {.max_bytes = kLargestIndexFile, .idle_seconds = HttpDownload::kStallSeconds});
+  co_await engine::Finished(*request);
   if (request->failed()) base::Throw("{}:{}", request->error(), url);
   *body = request->data();
 }

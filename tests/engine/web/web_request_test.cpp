@@ -1,17 +1,23 @@
 #include "engine/web/web_request.h"
 
+#include "engine/assets/md5.h"
+
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
+#include "support/base/process.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/http_server.h"
 
 namespace engine {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using Reply = test::HttpServer::Reply;
 using Result = WebRequest::Result;
 
@@ -40,22 +46,34 @@ TEST_F(WebRequestTest, FetchesIntoMemoryThroughARedirection) {
   }
 }
 
-TEST_F(WebRequestTest, StreamsIntoAFileWithProgress) {
-  const std::string body = std::string(1000, 'a') + std::string(3 << 20, 'b');
+// Long enough for the disk to be writing and the digest to be waiting while more comes.
+TEST_F(WebRequestTest, StreamsIntoAFileWithProgressAndADigest) {
+  std::string body = std::string(1000, 'a');
+  for (uint64_t state = 1; body.size() < (9 << 20);)
+    body += static_cast<char>((state = state * 6364136223846793005 + 1) >> 56);
   server.Serve("/big", Reply{.body = body, .then = Reply::Then::kStall, .after_bytes = 1000});
-  std::string seen;
-  const auto request = WebRequest::Get(
-      server.Url("/big"), {.file = file,
-                           .max_bytes = std::ssize(body),
-                           .on_bytes = [&](std::string_view bytes) { seen += bytes; }});
+  const auto request = WebRequest::Get(server.Url("/big"),
+                                       {.file = file, .max_bytes = std::ssize(body), .md5 = true});
   ASSERT_TRUE(RunUntil([&] { return request->downloaded_bytes() == 1000; }));
   EXPECT_FALSE(request->is_done());
 
   server.Resume();
   ASSERT_TRUE(RunUntil([&] { return request->is_done(); }));
   EXPECT_FALSE(request->failed()) << request->error();
-  EXPECT_TRUE(dir().Read("download") == body && seen == body);
+  EXPECT_TRUE(dir().Read("download") == body);
+  EXPECT_EQ(request->md5(), Md5().Add(body).FinishAsText());
   EXPECT_EQ(request->data(), "");
+}
+
+TEST_F(WebRequestTest, ShowsWhatItHasDoneOnlyAtTheStartOfAFrame) {
+  server.Serve("/small", Reply{"abc"});
+  const auto request = WebRequest::Get(server.Url("/small"));
+  ASSERT_TRUE(RunUntil([&] { return server.requests().size() == 1; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(request->is_done());
+  EXPECT_EQ(request->downloaded_bytes(), 0);
+  RunFrames();
+  EXPECT_EQ(request->data(), "abc");
 }
 
 TEST_F(WebRequestTest, AFailureSaysWhyAndLeavesNoFile) {
@@ -86,7 +104,7 @@ TEST_F(WebRequestTest, AFailureSaysWhyAndLeavesNoFile) {
     EXPECT_THAT(request->error(), HasSubstr(text)) << url;
     EXPECT_FALSE(std::filesystem::exists(file)) << url;
   }
-  EXPECT_EQ(Fetch(server.Url("/silent"), {.idle_seconds = 1})->result(), Result::kNetworkError);
+  EXPECT_EQ(Fetch(server.Url("/silent"), {.idle_seconds = 1})->result(), Result::kStalled);
 }
 
 TEST_F(WebRequestTest, ReportsAFileThatCannotBeWritten) {
@@ -118,10 +136,13 @@ TEST_F(WebRequestTest, CanBeAbortedDroppedOrLeftBehind) {
   WebRequest::Get(server.Url("/slow"), {.file = file});
   EXPECT_FALSE(std::filesystem::exists(file));
 
-  request = WebRequest::Get(server.Url("/slow"));
-  RunFrames();
+  request = WebRequest::Get(server.Url("/slow"), {.file = file, .md5 = true});
+  ASSERT_TRUE(RunUntil([&] { return request->downloaded_bytes() == 2; }));
   Stop();
+  EXPECT_THAT(test::ThreadNames(), Not(Contains(testing::AnyOf("web", "web digest"))));
+  EXPECT_FALSE(request->is_done());
   request.reset();
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

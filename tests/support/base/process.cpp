@@ -7,8 +7,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <system_error>
 #include <thread>
+
+#include "base/files.h"
 
 namespace test {
 namespace {
@@ -70,6 +73,16 @@ Process::Result Process::Wait(double seconds) {
   Signal(SIGKILL);
   PollUntil(60, [this] { return HasEnded(); });
   return {status_.value_or(-1), out(), err()};
+}
+
+std::vector<std::string> ThreadNames() {
+  std::vector<std::string> names;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name = base::ReadFile(thread.path() / "comm");
+    if (name.ends_with('\n')) name.pop_back();
+    names.push_back(std::move(name));
+  }
+  return names;
 }
 
 }  // namespace test

@@ -46,4 +46,7 @@ class Process {
   std::optional<int> status_;
 };
 
+// The names of the threads of the test's own process.
+std::vector<std::string> ThreadNames();
+
 }  // namespace test
