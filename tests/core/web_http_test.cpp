@@ -1,5 +1,6 @@
 #include "core/io/web_http.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include "core/utils/coroutine_runner.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
+#include "support/base/process.h"
 #include "support/engine/engine_test.h"
 
 // The server's library is not instrumented, so ThreadSanitizer misses the guards of its statics
@@ -135,6 +137,7 @@ TEST_F(WebHttpTest, TheAsynchronousFormsReportOnAWorker) {
   }));
   Stop();
   EXPECT_EQ(outcomes, (std::multiset<std::string>{"1", "2", "failed"}));
+  EXPECT_THAT(test::ThreadNames(), testing::Not(testing::Contains("web")));
 }
 
 }  // namespace

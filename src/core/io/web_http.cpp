@@ -2,17 +2,16 @@
 
 #include <curl/curl.h>
 
-#include <atomic>
 #include <chrono>
-#include <future>
-#include <list>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "base/process_state.h"
 #include "core/frame/main_driver.h"
 #include "core/log/glog.h"
 #include "engine/device/console.h"
+#include "engine/web/web_thread.h"
 
 namespace tz {
 namespace {
@@ -27,11 +26,11 @@ struct Response {
   std::string body;
 };
 
-// One blocking request. The time-out covers the wait for the answer, not the reading of its body.
+// One request, blocking or on the web thread. The time-out covers the wait for the answer, not the
+// reading of its body.
 class Transfer {
  public:
-  explicit Transfer(const std::string& url, const std::atomic<bool>* cancelled = nullptr)
-      : cancelled_(cancelled) {
+  explicit Transfer(const std::string& url) {
     if (url.find('\0') == url.npos) Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -47,8 +46,20 @@ class Transfer {
   }
 
   Response Get() {
+    PrepareGet();
+    return Finish(curl_easy_perform(curl_.get()));
+  }
+
+  // For the web thread, which then calls Finish.
+  void PrepareGet() {
     AddHeader("Connection: close");
-    return Perform();
+    Set(CURLOPT_HTTPHEADER, headers_.get());
+  }
+  CURL* easy() { return curl_.get(); }
+
+  Response Finish(CURLcode code) {
+    if (code != CURLE_OK || !Answered()) return {};
+    return {Status(), std::move(body_)};
   }
 
   Response Post(std::string_view body, bool is_json) {
@@ -77,8 +88,7 @@ class Transfer {
 
   Response Perform() {
     Set(CURLOPT_HTTPHEADER, headers_.get());
-    if (curl_easy_perform(curl_.get()) != CURLE_OK || !Answered()) return {};
-    return {Status(), std::move(body_)};
+    return Finish(curl_easy_perform(curl_.get()));
   }
 
   // Interim answers and redirects don't count.
@@ -92,13 +102,11 @@ class Transfer {
   // Anything but 0 ends the transfer.
   static int OnProgress(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const Transfer& self = *static_cast<Transfer*>(data);
-    if (self.cancelled_ && *self.cancelled_) return 1;
     return !self.Answered() && Clock::now() >= self.deadline_;
   }
 
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, &curl_slist_free_all};
   std::unique_ptr<CURL, void (*)(CURL*)> curl_{curl_easy_init(), &curl_easy_cleanup};
-  const std::atomic<bool>* cancelled_;
   const Clock::time_point deadline_ = Clock::now() + kAnswerTimeout;
   std::string body_;
 };
@@ -109,31 +117,60 @@ nlohmann::json DocumentOf(const Response& response) {
   return document;
 }
 
-// The threads of the asynchronous requests, which must end before the application does.
-class Workers {
+// Whether the callbacks of asynchronous requests may still be called. They run under its lock, so
+// that closing it waits for the one under way.
+struct Gate {
+  std::mutex mutex;
+  bool open = true;
+};
+
+// An asynchronous GET, which reports on the web thread.
+class AsyncGet final : public engine::WebJob {
  public:
-  // The callbacks may use these two, so they must exist first and outlast the threads.
-  Workers() {
-    GLog::EnsureStarted();
-    MainDriver::Instance();
+  AsyncGet(const std::string& url, std::shared_ptr<Gate> gate, WebHttp::OnDocument fun,
+           base::Action err_fun)
+      : transfer_(url), gate_(std::move(gate)), fun_(std::move(fun)), err_fun_(std::move(err_fun)) {
+    transfer_.PrepareGet();
   }
 
-  ~Workers() { cancelled_ = true; }
+  CURL* easy() override { return transfer_.easy(); }
 
-  void StartGet(const std::string& url, WebHttp::OnDocument fun, base::Action err_fun) {
-    running_.remove_if([](const std::future<void>& worker) {
-      return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    running_.push_back(std::async(std::launch::async, [=, this] {
-      const nlohmann::json document = DocumentOf(Transfer(url, &cancelled_).Get());
-      if (cancelled_) return;
-      engine::Guarded([&] { document.is_null() ? err_fun() : fun(document); });
-    }));
+  void End(CURLcode code) override {
+    const nlohmann::json document = DocumentOf(transfer_.Finish(code));
+    const std::lock_guard lock(gate_->mutex);
+    if (!gate_->open) return;
+    engine::Guarded([&] { document.is_null() ? err_fun_() : fun_(document); });
   }
 
  private:
-  std::atomic<bool> cancelled_ = false;
-  std::list<std::future<void>> running_;  // destroying one waits for its thread
+  Transfer transfer_;
+  const std::shared_ptr<Gate> gate_;
+  const WebHttp::OnDocument fun_;
+  const base::Action err_fun_;
+};
+
+// Ended before the application is: a request still under way then is never reported.
+class AsyncGets {
+ public:
+  // The callbacks may use these, so they must exist first and outlast this.
+  AsyncGets() {
+    GLog::EnsureStarted();
+    MainDriver::Instance();
+    engine::WebThread::Get();
+  }
+
+  ~AsyncGets() {
+    const std::lock_guard lock(gate_->mutex);
+    gate_->open = false;
+  }
+
+  void Start(const std::string& url, WebHttp::OnDocument fun, base::Action err_fun) {
+    engine::WebThread::Get().Add(
+        std::make_shared<AsyncGet>(url, gate_, std::move(fun), std::move(err_fun)));
+  }
+
+ private:
+  const std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
 };
 
 }  // namespace
@@ -151,7 +188,7 @@ std::string WebHttp::HttpPostReturn(const std::string& url, std::string_view par
 }
 
 void WebHttp::AsynHttpGet(const std::string& url, OnDocument fun, base::Action err_fun) {
-  base::ProcessState<Workers>::Get().StartGet(url, std::move(fun), std::move(err_fun));
+  base::ProcessState<AsyncGets>::Get().Start(url, std::move(fun), std::move(err_fun));
 }
 
 void WebHttp::AsynHttpGetWin(const std::string& url, OnDocument fun, base::Action err_fun) {

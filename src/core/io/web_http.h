@@ -21,8 +21,9 @@ class WebHttp {
   static bool HttpPost(const std::string& url, std::string_view param, bool is_json);
   static std::string HttpPostReturn(const std::string& url, std::string_view param, bool is_json);
 
-  // Called on the main thread, these run HttpGet and then one of the callbacks on a worker thread.
-  // A request still under way when the application ends is dropped without a call.
+  // Called on the main thread, these run HttpGet on the engine's web thread, and then one of the
+  // callbacks there: keep them short, and hand main-thread work to MainDriver. A request still
+  // under way when the application ends is dropped without a call.
   static void AsynHttpGet(const std::string& url, OnDocument fun, base::Action err_fun = {});
   static void AsynHttpGetWin(const std::string& url, OnDocument fun, base::Action err_fun = {});
 };
