@@ -1,19 +1,28 @@
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "core/io/md5_util.h"
 #include "core/utils/coroutine_runner.h"
 #include "engine/scene/game_object.h"
+#include "launcher/screens/update_view.h"
+#include "launcher/shell.h"
 #include "launcher/update/http_download.h"
 #include "support/base/nginx.h"
 #include "support/engine/test_app.h"
 #include "support/ratio.h"
+#include "ui/core/interface_root.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kMebibytes = 256;
+constexpr int kFrameRate = 45;  // the launcher's
 
 // One large file behind nginx.
 struct Site {
@@ -46,23 +55,30 @@ double PeakMebibytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// Queues the file, and starts the queue. The host is any component.
+void QueueTheFile(test::TestApp& app, base::Callback<void(float bytes)> progress = {}) {
+  const Site& site = TheSite();
+  tz::HttpDownload& queue = tz::HttpDownload::Instance();
+  queue.Init(engine::GameObject::Create().AddComponent<tz::Coroutine_Runner>());
+  queue.AddDownloadQueue({.Url = site.url,
+                          .FilePath = app.dir() / "big.ab",
+                          .Progress = [progress](float bytes, auto&...) { progress(bytes); },
+                          .Md5 = site.md5,
+                          .max_bytes = kMebibytes << 20});
+  queue.StartDownloadTask([] { engine::Application::Quit(0); },
+                          [] { engine::Application::Quit(1); });
+}
+
 // At the launcher's frame rate, with real clocks. Unlike curl, this also syncs the file.
 void Download(benchmark::State& state) {
-  const Site& site = TheSite();
+  TheSite();
   test::TestApp app;
   app.options.fast = false;
   static const double peak_before = PeakMebibytes();
   for (auto _ : state) {
     app.Restart();
-    engine::Application::set_target_frame_rate(45);
-    tz::HttpDownload& queue = tz::HttpDownload::Instance();
-    queue.Init(engine::GameObject::Create().AddComponent<tz::Coroutine_Runner>());
-    queue.AddDownloadQueue({.Url = site.url,
-                            .FilePath = app.dir() / "big.ab",
-                            .Md5 = site.md5,
-                            .max_bytes = kMebibytes << 20});
-    queue.StartDownloadTask([] { engine::Application::Quit(0); },
-                            [] { engine::Application::Quit(1); });
+    engine::Application::set_target_frame_rate(kFrameRate);
+    QueueTheFile(app);
     if (app.app().Run() != 0) state.SkipWithError("the download failed");
   }
   state.counters["added_MiB"] = PeakMebibytes() - peak_before;
@@ -80,8 +96,85 @@ void CurlThenMd5sum(benchmark::State& state) {
 }
 BENCHMARK(CurlThenMd5sum)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The launcher's loading screen as during an update, without the Shell, which would look for a
+// server of its own. The first frames, which build the screen, are left out.
+void ShowLoadingScreen(test::TestApp& app) {
+  tz::LoadFirstScene();
+  engine::DestroyImmediate(engine::GameObject::Find("Shell")->GetComponent<tz::Shell>());
+  tz::InterfaceRoot::set_object(engine::GameObject::Find("UIRoot"));
+  tz::UpdateView& view = tz::UpdateView::Instance();
+  view.OpenView();
+  view.SetUpdateState(tz::UpdateState::UpdateBundle, nullptr, 0, 0);
+  app.RunFrames(10);
+}
+
+void ShowProgress(float bytes) {
+  tz::UpdateView::Instance().SetProgress(bytes, static_cast<float>(kMebibytes << 20), 0, 1);
+}
+
+// The main thread's time in each frame, paced as Application::Run paces them.
+class FrameClock {
+ public:
+  template <class Body>
+  void Run(Body&& body) {
+    std::this_thread::sleep_until(due_);
+    due_ = std::max(due_ + std::chrono::microseconds(1'000'000 / kFrameRate), Clock::now());
+    const Clock::time_point start = Clock::now();
+    body();
+    seconds_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+
+  double Percentile(double part) {
+    std::ranges::sort(seconds_);
+    return seconds_[static_cast<size_t>(part * static_cast<double>(seconds_.size() - 1))];
+  }
+
+ private:
+  Clock::time_point due_ = Clock::now();
+  std::vector<double> seconds_;
+};
+
+// Rounds of frames during the download alternate with as many that show the same progress
+// without one, so that the two differ in the transfer alone.
+void LauncherFrame(benchmark::State& state) {
+  constexpr int kRounds = 3;
+  TheSite();
+  test::TestApp app;
+  app.options.fast = false;
+  app.Restart();
+  engine::Application::set_target_frame_rate(kFrameRate);
+  ShowLoadingScreen(app);
+  FrameClock during, without;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      std::vector<float> shown;
+      QueueTheFile(app, [&](float bytes) {
+        shown.push_back(bytes);
+        ShowProgress(bytes);
+      });
+      while (!engine::Application::exit_status()) during.Run([&] { app.app().RunFrame(); });
+      if (*engine::Application::exit_status() != 0) return state.SkipWithError("it failed");
+      app.Restart();
+      ShowLoadingScreen(app);
+      for (const float bytes : shown) {
+        without.Run([&] {
+          ShowProgress(bytes);
+          app.app().RunFrame();
+        });
+      }
+    }
+  }
+  state.counters["median"] = during.Percentile(0.5) / without.Percentile(0.5);
+  state.counters["99th_percentile"] = during.Percentile(0.99) / without.Percentile(0.99);
+}
+BENCHMARK(LauncherFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 const bench::Ratio kSpeed("fetching and verifying 256 MiB / curl and md5sum", "Download",
-                          "CurlThenMd5sum", 1.25);
+                          "CurlThenMd5sum", 0.9);
 const bench::Limit kMemory("MiB of memory that the download adds", "Download", "added_MiB", 16);
+const bench::Limit kMedianFrame("launcher frame during the download / without, median",
+                                "LauncherFrame", "median", 1.1);
+const bench::Limit kSlowFrame("launcher frame during the download / without, 99th percentile",
+                              "LauncherFrame", "99th_percentile", 1.1);
 
 }  // namespace
