@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/generation.h"
 #include "base/process_state.h"
 #include "battle/models/lighting/reflor_render.h"
 #include "battle/view/cell_window.h"
@@ -42,8 +43,8 @@ struct ViewAreas {
   Circle circle;
   std::unordered_map<std::shared_ptr<TzSpriteObj>, uint64_t> shown;  // to its rank in showing
   uint64_t last_rank = 0;
-  uint64_t circle_version = 0;  // tells a walk that a callback has made it pointless
-  SpriteList spare_list;        // kept for its memory
+  base::Generation circle_walks;  // advances when the circle or what it shows is replaced
+  SpriteList spare_list;          // kept for its memory
 };
 
 ViewAreas& State() { return base::ProcessState<ViewAreas>::Get(); }
@@ -90,7 +91,7 @@ void RenderAreaAdapt::SetSpriteRenderCallback(RenderSpriteDelegate on_sprite,
 void RenderAreaAdapt::SetSpriteRenderArea(const TzMapObj* map, int cell_x, int cell_y, int radius) {
   ViewAreas& state = State();
   state.circle = {{cell_x, cell_y}, static_cast<double>(radius)};
-  const uint64_t version = ++state.circle_version;
+  const base::Generation::Walk walk = state.circle_walks.Begin();
   if (!map) return;
 
   const auto keep_map = map->shared_from_this();
@@ -103,7 +104,7 @@ void RenderAreaAdapt::SetSpriteRenderArea(const TzMapObj* map, int cell_x, int c
     if (state.circle.Holds(*sprite) && !state.shown.contains(sprite)) changed.push_back(sprite);
   }
   for (const auto& sprite : changed) {
-    if (state.circle_version == version && in_view(*sprite)) Show(sprite);
+    if (walk.current() && in_view(*sprite)) Show(sprite);
   }
   changed.clear();
 
@@ -112,7 +113,7 @@ void RenderAreaAdapt::SetSpriteRenderArea(const TzMapObj* map, int cell_x, int c
   }
   std::ranges::sort(changed, {}, [&](const auto& sprite) { return state.shown.at(sprite); });
   for (const auto& sprite : changed) {
-    if (state.circle_version == version) Hide(sprite);
+    if (walk.current()) Hide(sprite);
   }
   changed.clear();
   state.spare_list = std::move(changed);
@@ -153,7 +154,7 @@ void RenderAreaAdapt::RemoveRenderCell(const MapColumn& column) { QueueColumn(fa
 void RenderAreaAdapt::Clear() {
   ViewAreas& state = State();
   state.shown.clear();
-  ++state.circle_version;
+  state.circle_walks.Advance();
   state.window_center.reset();
   state.window = {};
 }

@@ -76,7 +76,7 @@ float CHoop::GetScale(float angle) const {
 void CHoop::set_data(DataList data) {
   data_ = std::move(data);
   const int count = data_.count();
-  const int build = ++build_count_;
+  const base::Generation::Walk build = builds_.Begin();
   if (count == 0) return;
   if (!item_template_ || !content_) {
     base::Throw("\"{}\" needs an itemRenderTemplate and a content", name());
@@ -86,10 +86,10 @@ void CHoop::set_data(DataList data) {
     item.renderer->SetActive(false);
     available_.push_back(item.renderer);
   }
-  for (int index = 0; index < data_.count() && build == build_count_; ++index) {
+  for (int index = 0; index < data_.count() && build.current(); ++index) {
     const std::shared_ptr<BaseRender> renderer = GetItemRender();
     if (!renderer || !renderer->render()) break;
-    if (build != build_count_) {  // new data from inside InitUI
+    if (!build.current()) {  // new data from inside InitUI
       available_.push_back(renderer);
       renderer->SetActive(false);
       break;
@@ -216,9 +216,9 @@ void CHoop::OnItemClick(const PointerEvent& event) {
       items_, [&](const Item& item) { return item.renderer->render() == pressed; });
   if (empty() || found == items_.end()) return;
   const Item item = *found;
-  const int build = build_count_;
+  const base::Generation::Walk build = builds_.Join();
   on_select_(script::Value(item.renderer->data()));
-  if (build == build_count_) StartTurn(item.angle < 90 ? -(item.angle + 90) : kFront - item.angle);
+  if (build.current()) StartTurn(item.angle < 90 ? -(item.angle + 90) : kFront - item.angle);
 }
 
 }  // namespace tz

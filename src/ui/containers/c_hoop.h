@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/generation.h"
 #include "ui/containers/base_render.h"
 #include "ui/containers/data_list.h"
 
@@ -80,7 +81,7 @@ class CHoop : public engine::UiComponent, public engine::DragHandler {
   ObjectDelegate on_select_;
 
   DataList data_;
-  int build_count_ = 0;      // changes when a handler has set new data
+  base::Generation builds_;  // advances whenever data is set
   std::vector<Item> items_;  // from the back to the front
   std::vector<std::shared_ptr<BaseRender>> available_;
   std::optional<float> remaining_turn_;  // while it turns by itself

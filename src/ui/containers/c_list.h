@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "base/generation.h"
 #include "ui/containers/base_render.h"
 #include "ui/containers/c_canvas.h"
 #include "ui/containers/data_list.h"
@@ -87,8 +88,10 @@ class CList : public CCanvas {
   Renderer GetOneRender();               // null for an unusable type
 
   // Handlers run in the middle of a draw. One that draws anew, or destroys the list, ends it.
-  int BeginDraw() { return ++draw_count_; }
-  bool IsCurrent(int draw) const { return draw == draw_count_ && render_template_; }
+  base::Generation::Walk BeginDraw() { return draws_.Begin(); }
+  bool IsCurrent(const base::Generation::Walk& draw) const {
+    return draw.current() && render_template_;
+  }
 
   int columns_ = 0;  // 0 is one row
   ListDragMode drag_mode_ = ListDragMode::Follow;
@@ -139,7 +142,7 @@ class CList : public CCanvas {
 
   DataList data_;
   int drawn_count_ = 0;  // the data count at the last full draw
-  int draw_count_ = 0;
+  base::Generation draws_;
   int magnified_index_ = 0;
   std::vector<int> select_list_;
   std::set<int> selected_;

@@ -107,7 +107,7 @@ void CList::DrawList() {
   start_index_ = start;
   magnified_index_ = base::WrapAdd(start, magnified_offset_);
 
-  const int draw = BeginDraw();
+  const base::Generation::Walk draw = BeginDraw();
   if (data_changed_) TakeInDataChange();
   if (!IsCurrent(draw)) return;
 

@@ -167,7 +167,7 @@ void CLoopList::OnPositionChange() {
 void CLoopList::DrawList() {
   if (!render_template_ || !awake() || reporting_) return;
   if (LocateWindow() == start_index_ && !data_changed_) return;
-  const int draw = BeginDraw();
+  const base::Generation::Walk draw = BeginDraw();
   {
     // Whatever the handler changes is drawn below.
     const RaisedFlag reporting(reporting_);

@@ -126,9 +126,9 @@ void CTree::DrawList() {
     if (alive()) ContentChanged(true);
   }
 
-  const int resets = reset_count_;
+  const base::Generation::Walk walk = resets_.Join();
   const int64_t end = int64_t{start} + max_show_num_ + 1;
-  for (int index = start; index < end && index < data_count() && resets == reset_count_; ++index) {
+  for (int index = start; index < end && index < data_count() && walk.current(); ++index) {
     if (!RowAt(index)) DrawRow(index);
     if (data_changed_) break;
   }
@@ -162,7 +162,7 @@ CTree::Row CTree::GetOneRender() {
 }
 
 void CTree::ResetRenderPool() {
-  ++reset_count_;
+  resets_.Advance();
   for (const Row& row : Rows()) RemoveChildTree(*row);
   for (const auto& [index, row] : std::exchange(rows_, {})) {
     row->child_click_stack.reset();
@@ -233,7 +233,7 @@ void CTree::DoSelect(std::vector<int> path) {
 void CTree::ClickRow(int index, bool by_user) {
   const Row row = RowAt(index);
   if (!row) return;
-  const int resets = reset_count_;
+  const base::Generation::Walk walk = resets_.Join();
   const bool opens = !row->is_show_child_tree || !by_user;
   if (!opens) {
     RemoveChildTree(*row);
@@ -255,7 +255,7 @@ void CTree::ClickRow(int index, bool by_user) {
     }
     AppendSelect(index);
   }
-  if (opens && resets == reset_count_ && RowAt(index)) DrawChildTree(row);
+  if (opens && walk.current() && RowAt(index)) DrawChildTree(row);
 }
 
 // Dragging

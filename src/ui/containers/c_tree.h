@@ -129,7 +129,7 @@ class CTree : public CCanvas {
   bool data_changed_ = true;
   int max_show_num_ = 0;
   int start_index_ = -1;
-  int reset_count_ = 0;  // changes when a handler has made a full redraw
+  base::Generation resets_;  // advances at each full redraw
   int open_requests_ = 0;
   std::vector<int> select_list_;
   std::set<int> selected_;

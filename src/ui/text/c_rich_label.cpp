@@ -39,7 +39,7 @@ void CRichLabel::set_html_text(OptionalText markup) {
 }
 
 void CRichLabel::ProcessHtml(const std::string& markup) {
-  const int parse = ++parse_count_;
+  const base::Generation::Walk parse = parses_.Begin();
   for (const auto& symbol : std::exchange(symbols_, {})) {
     symbol->Hide();
     pools_[static_cast<size_t>(symbol->type)].push_back(symbol);
@@ -62,7 +62,7 @@ void CRichLabel::ProcessHtml(const std::string& markup) {
     if (resized) display.Append("</size>");
 
     engine::Guarded([&] { symbol->Show(tag); });
-    if (!alive() || parse != parse_count_) return;
+    if (!alive() || !parse.current()) return;
   }
   display.Append({copied, markup.data() + markup.size()});
 

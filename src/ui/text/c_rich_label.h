@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/generation.h"
 #include "engine/ui/events/handlers.h"
 #include "ui/text/c_label.h"
 #include "ui/text/html_symbols.h"
@@ -51,8 +52,8 @@ class CRichLabel : public CLabel,
   StringDelegate on_link_;
   StringDelegate on_image_click_;
 
-  OptionalText html_text_;  // none until it is first set, so that even empty markup is taken in
-  int parse_count_ = 0;     // changes when a hook has set other markup
+  OptionalText html_text_;   // none until it is first set, so that even empty markup is taken in
+  base::Generation parses_;  // advances whenever markup is taken in
   Symbols symbols_;
   std::array<Symbols, 3> pools_;  // by HtmlType
 };
