@@ -17,7 +17,12 @@ void PooledModel::Load(const std::string& name, ResType type, base::Action on_lo
       item->Release();
     }
   };
-  GameModelPool::Instance().GetModel(name, type, receive, Priority::DEFAULT, is_sync);
+  try {
+    GameModelPool::Instance().GetModel(name, type, receive, Priority::DEFAULT, is_sync);
+  } catch (const std::exception&) {
+    Destroy();  // the instance came at once and could not be taken in: the caller gets no model
+    throw;
+  }
 }
 
 void PooledModel::Receive(const engine::Handle<GameItemObject>& item) {
@@ -28,7 +33,15 @@ void PooledModel::Receive(const engine::Handle<GameItemObject>& item) {
   }
   loan_ = ItemLoan(*item);
   as_it_came_ = InstanceState(item->game_object());
-  OnInstanceArrived();
+  try {
+    OnInstanceArrived();
+  } catch (const std::exception&) {
+    // The model goes on as one whose template is missing, and holds nothing half set up.
+    as_it_came_.Restore();
+    loan_.Release();
+    on_loaded_ = nullptr;
+    throw;
+  }
   NotifyLoaded();
 }
 

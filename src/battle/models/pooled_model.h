@@ -39,11 +39,13 @@ class PooledModel : public TzRenderModel {
 
  protected:
   // The instance may arrive within this call, later or never. One that finds the model destroyed
-  // goes straight back, and then neither a hook nor `on_loaded` runs.
+  // goes straight back, and then neither a hook nor `on_loaded` runs. When one that comes within
+  // this call cannot be taken in, the model is destroyed and the error goes on to the caller.
   void Load(const std::string& name, ResType type, base::Action on_loaded = nullptr,
             bool is_sync = false);
 
-  // The model's own arrival steps, before `on_loaded`.
+  // The model's own arrival steps, before `on_loaded`. After an error here the instance goes back,
+  // and the model is left without one.
   virtual void OnInstanceArrived() {}
   // The template failed to load. `on_loaded` runs only if this calls NotifyLoaded.
   virtual void OnInstanceMissing() {}

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "battle/view/entity_render.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -173,6 +175,24 @@ TEST_F(EffectModelsTest, AnInterfaceEffectAppliesAtArrivalWhatWasSetBefore) {
     EXPECT_THAT(mask, testing::ElementsAre(1, -1, 1, -2, 2));
   }
   EXPECT_TRUE(Block("line").empty());
+}
+
+TEST_F(EffectModelsTest, AnInterfaceModelThatFindsNoInterfaceRootGivesItsInstanceBack) {
+  InterfaceRoot::set_object(nullptr);
+  for (const char* make : {"TZ.NormalUIModel(nil, 'thing', ResType.CELLS)",
+                           "TZ.SpriteUIModel(nil, 'thing')", "TZ.UIEffectModel('thing')"}) {
+    SCOPED_TRACE(make);
+    RunLua(fmt::format("late = {}", make));
+    FinishLoading();
+    ExpectLogged("interface root");
+    EXPECT_EQ(InstancesInUse(), 0);
+    RunLua("assert(not late.gameItem); late:Destroy()");
+
+    ExpectLuaError(make, "interface root");  // the free instance comes within the constructor
+    RunFrames();
+    EXPECT_EQ(InstancesInUse(), 0);
+    EXPECT_EQ(EntityRender::GetRenderCount(), 0) << "nothing that no script holds stays";
+  }
 }
 
 TEST_F(EffectModelsTest, AnInterfaceEffectsTweensEndWithIt) {
