@@ -80,6 +80,23 @@ TEST_F(DrawnModelsTest, LightFadesAndInterfaceActorsReachTheScreen) {
   EXPECT_TRUE(screen.Shows({15, 310}, engine::Camera::main()->background_color()));
 }
 
+TEST_F(DrawnModelsTest, APortraitShowsItsActorAndNothingOfTheBattleAroundIt) {
+  // Cells where the first portrait's actor stands, at x = 10, on the battle's own layer.
+  RunLua(R"(
+    for x = 9, 10 do for y = -1, 2 do for z = 0, 1 do TZ.CellModel(x, y, z, Side.Front, 'floor') end end end
+  )");
+  SetGlobal("widget",
+            test::MakeWidget<CTexture>(interface.transform(), "picture", {10, 270, 120, 120}));
+  RunLua("TZ.TextureManager.Instance:SetRenderTexture(widget, 'hero', 120, 120)");
+  Look("portrait");
+  const Color sky = engine::Camera::main()->background_color();
+  EXPECT_GT(screen.At({70, 310}).g, screen.At({70, 310}).b + 0.3f) << "the actor";
+  for (const engine::Vector2& corner :
+       {engine::Vector2(15, 280), {15, 380}, {125, 280}, {125, 380}}) {
+    EXPECT_TRUE(screen.Shows(corner, sky)) << corner.x << ", " << corner.y;
+  }
+}
+
 TEST_F(DrawnModelsTest, ASectorStopsAtAnObstacleAndAMirrorReflects) {
   SetGlobal("caster", test::PutSprite(2.5, 1.5)->uid());
   RunLua(R"(

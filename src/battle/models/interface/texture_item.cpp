@@ -23,8 +23,9 @@ GameObject& CreateChild(GameObject& parent, std::string name) {
 
 }  // namespace
 
-TextureItem::TextureItem(int index)
-    : root_(GameObject::Create("renderTex_" + std::to_string(index))) {
+TextureItem::TextureItem(int index) {
+  LayerManager::Instance().UIModelRoot();  // throws before anything is made when it cannot be
+  root_ = GameObject::Create("renderTex_" + std::to_string(index));
   root_->transform().set_position({kSlotSpacing * static_cast<float>(index), 0, 0});
   root_->transform().SetParent(LayerManager::Instance().TextureRenderRoot().transform());
   model_root_ = CreateChild(*root_, "model");
@@ -43,6 +44,8 @@ void TextureItem::CreateCamera(GameObject& parent) {
   camera_->set_near_clip_plane(-10);
   camera_->set_far_clip_plane(10);
   camera_->set_depth(1);
+  // Its actor stands on the interface models' layer; the battle scene around it stays out.
+  camera_->set_culling_mask(1 << LayerManager::Instance().UIModelRoot().layer());
   camera_->set_enabled(false);  // without a target it would wipe the screen
 }
 

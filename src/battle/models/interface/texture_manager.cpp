@@ -26,7 +26,9 @@ std::shared_ptr<TextureItem> TextureManager::GetRenderTextureItem() {
     free_.pop_front();
     if (item->has_stage()) return item;
   }
-  return std::make_shared<TextureItem>(++last_index_);
+  auto item = std::make_shared<TextureItem>(last_index_ + 1);
+  ++last_index_;
+  return item;
 }
 
 void TextureManager::Release(TextureItem& item) {
