@@ -26,9 +26,10 @@ vec3 WorldNormal() { return normalize(vec4(a_normal, 0.0) * i_to_world); }
 // Scenes have no lamps: one fixed sun shows the form of things.
 float Sunlight() { return 0.68 + 0.32 * dot(WorldNormal(), vec3(-0.3, 0.8, -0.52)); }
 
+// An alpha of OPAQUE_ALPHA or more is drawn whole, one below it in proportion.
 void Emit(vec3 world, vec4 color, vec3 glow) {
   gl_Position = u_world_to_clip * vec4(world, 1.0);
-  float alpha = clamp(color.a, 0.0, 1.0);
+  float alpha = clamp(color.a / OPAQUE_ALPHA, 0.0, 1.0);
   v_uv = a_uv;
   v_glow = glow * alpha;
 #ifdef ADDITIVE

@@ -23,6 +23,9 @@ class DrawnModelsTest : public test::ModelTest {
         .Asset("Scenes/Prefabs/Cells/floor.template.json", R"({"components": [
           {"type": "MeshFilter", "sharedMesh": {"shape": "Box"}},
           {"type": "MeshRenderer", "sharedMaterial": {"shader": "Model/Cell", "_MainColor": "#707070"}}]})")
+        .Asset("Scenes/Prefabs/Cells/hut.template.json", R"({"components": [
+          {"type": "MeshFilter", "sharedMesh": {"shape": "Box", "size": [0.6, 0.6, 0.6], "center": [0, -0.2, 0]}},
+          {"type": "MeshRenderer", "sharedMaterial": {"shader": "Model/Building", "_MainColor": "#c05050"}}]})")
         .Asset("Actor/Prefabs/Pre_hero.template.json", R"({"components": [
           {"type": "SkinnedMeshRenderer",
            "sharedMesh": {"shape": "Cylinder", "size": [0.8, 1.5, 0.8], "center": [0, 0.75, 0]},
@@ -78,6 +81,37 @@ TEST_F(DrawnModelsTest, LightFadesAndInterfaceActorsReachTheScreen) {
   EXPECT_GT(At(chest).g, floor.g);
   EXPECT_GT(screen.At({70, 310}).g, screen.At({70, 310}).b + 0.3f);
   EXPECT_TRUE(screen.Shows({15, 310}, engine::Camera::main()->background_color()));
+}
+
+TEST_F(DrawnModelsTest, ACellOrBuildingShownAgainLooksLikeOneNeverFaded) {
+  // Two columns of two cells and a building; the first fades out and comes back.
+  RunLua(R"(
+    faded, kept = {}, {}
+    for _, column in ipairs({{2, faded}, {5, kept}}) do
+      local x, models = column[1], column[2]
+      for z = 1, 2 do table.insert(models, TZ.CellModel(x, 4, z, Side.Front, 'floor')) end
+      table.insert(models, TZ.BuildModel(x, 4, 3, Side.Front, 'hut', false))
+    end
+    function Each(operation) for _, model in ipairs(faded) do model[operation](model) end end
+  )");
+  const Vector3 cell_top(2.5f, 3, 4.5f), hut_top(2.5f, 3.6f, 4.5f), beside(3, 0, 0);
+  const auto same = [&](Vector3 place) {
+    const Color a = At(place), b = At(place + beside);
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.02f;
+  };
+  Look("columns");
+  ASSERT_TRUE(same(cell_top) && same(hut_top));
+  EXPECT_GT(At(hut_top).r, At(hut_top).g + 0.3f) << "the hut stands on the column";
+
+  RunLua("Each('Transparent')");
+  Look("faded");
+  EXPECT_FALSE(same(cell_top));
+  EXPECT_FALSE(same(hut_top));
+
+  RunLua("Each('NormalShow')");
+  Look("shown");
+  EXPECT_TRUE(same(cell_top)) << "at an alpha of 0.8";
+  EXPECT_TRUE(same(hut_top)) << "at an alpha of 0.9";
 }
 
 TEST_F(DrawnModelsTest, APortraitShowsItsActorAndNothingOfTheBattleAroundIt) {

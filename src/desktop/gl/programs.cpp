@@ -54,7 +54,7 @@ std::string Preamble(const Shader& shader, unsigned variant) {
   for (const auto& [on, name] : switches) {
     if (on) text += fmt::format("#define {}\n", name);
   }
-  return text;
+  return text + fmt::format("#define OPAQUE_ALPHA {:.6f}\n", shader.opaque_alpha);
 }
 
 std::string_view VertexFile(Shader::Program program) {

@@ -119,8 +119,9 @@ void SceneDrawer::AddRenderer(const engine::Renderer& renderer, const engine::Ca
   if (look.Number("_MaskRange", 0) != 0) batch.variant |= kClipped;
   if (look.Number("_GraySwitch", 0) != 0) batch.variant |= kGray;
   batch.clockwise = IsMirrored(to_world) == camera.invert_culling();
+  const float opaque = look.shader->opaque_alpha;
   batch.see_through = look.shader->blend != Shader::Blend::kSolid ||
-                      look.Number("_MainAlpha", 1) < 1 || look.Number("_Alpha", 1) < 1 ||
+                      look.Number("_MainAlpha", 1) < opaque || look.Number("_Alpha", 1) < opaque ||
                       (batch.texture && !assets_.Of(*batch.texture).opaque);
 
   Item item{batch, {0, renderer.sorting_order()}, distance, renderer.id(), instances_.size()};

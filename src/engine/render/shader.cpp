@@ -67,7 +67,9 @@ constexpr Shader kShaders[] = {
     {"Mobile/Blended", kEffect, kAlpha, kEffectProperties},
     {"Mobile/Additive", kEffect, kAdditive, kEffectProperties},
     {"Model/Character", kCharacter, kSolid, kCharacterProperties},
-    {"Model/Cell", kCell, kSolid, kCellProperties},
+    // A cell shown normally stands at 0.8, a building at 0.9; only their fades go lower.
+    {"Model/Cell", kCell, kSolid, kCellProperties, 0.8f},
+    {"Model/Building", kCell, kSolid, kCellProperties, 0.9f},
     {"Model/Attachment", kAttachment, kSolid, kAttachmentProperties},
     {"Model/Mirror", kMirror, kSolid, kMirrorProperties},
 };

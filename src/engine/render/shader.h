@@ -13,7 +13,7 @@ struct Shader {
   enum class Program { kNone, kInterface, kEffect, kCharacter, kCell, kAttachment, kMirror };
 
   enum class Blend {
-    kSolid,  // hides what is behind it, until its alpha property falls below 1
+    kSolid,  // hides what is behind it, until its alpha property falls below `opaque_alpha`
     kAlpha,
     kAdditive,
   };
@@ -36,6 +36,9 @@ struct Shader {
   Program program;
   Blend blend;
   std::span<const Property> properties;
+  // The alpha property's value that the game's materials count as whole: it and all above it are
+  // drawn opaque, and what lies below is drawn in proportion to it.
+  float opaque_alpha = 1;
 };
 
 }  // namespace engine
