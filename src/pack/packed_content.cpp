@@ -12,6 +12,7 @@
 #include "engine/assets/resource_version.h"
 #include "pack/asset_checker.h"
 #include "pack/content_folder.h"
+#include "script/syntax_check.h"
 
 namespace pack {
 namespace {
@@ -21,6 +22,23 @@ using Dependencies = std::map<std::string, std::vector<std::string>>;
 
 constexpr std::string_view kScriptEnding = ".lua";
 constexpr char kScriptManifest[] = "luascripts/luascripts";
+
+// The client compiles a module when it is first required, so one that does not compile would stop
+// the game there, for every player who has it. Lua names the module where the author looks for the
+// file.
+void CheckSyntax(const std::string& file, std::string_view source) {
+  const std::string module =
+      base::ReplaceAll(file.substr(0, file.size() - kScriptEnding.size()), "/", ".");
+  const std::optional<std::string> error = script::ModuleSyntaxError(module, source);
+  if (!error) return;
+  std::string_view message = *error;
+  const std::string chunk = module + ":";
+  if (message.starts_with(chunk)) {
+    message.remove_prefix(chunk.size());
+    base::Throw("scripts/{}:{}", file, message);
+  }
+  base::Throw("scripts/{}: {}", file, message);
+}
 
 std::string BundleOf(std::string_view file) {
   return base::ToLower(engine::AssetFile::WithoutEnding(file)) + ".ab";
@@ -100,8 +118,9 @@ class Packer {
     for (const auto& [bundle, scripts] : files) {
       std::vector<engine::BundleEntry> entries;
       for (const auto& [name, file] : scripts) {
-        entries.push_back({fmt::format("luascripts/{}/{}.bytes", bundle, name),
-                           base::ReadFile(folder_ + "/scripts/" + file)});
+        std::string source = base::ReadFile(folder_ + "/scripts/" + file);
+        CheckSyntax(file, source);
+        entries.push_back({fmt::format("luascripts/{}/{}.bytes", bundle, name), std::move(source)});
       }
       AddBundle("luascripts/" + bundle + ".ab", "scripts/" + scripts.begin()->second, entries);
       listed[bundle + ".ab"];

@@ -203,7 +203,7 @@ TEST_F(AssetLoaderTest, OfTwoOverlappingReadsTheFirstRecordStays) {
 }
 
 TEST_F(AssetLoaderTest, AListCompletesWhenEveryEntryHas) {
-  content.Script("GameMain.lua", "main").Script("Fight/Deep/Skill.lua", "skill");
+  content.Script("GameMain.lua", "-- main").Script("Fight/Deep/Skill.lua", "-- skill");
   StartLoader();
   Load("a");
   std::vector<int> positions;
@@ -219,8 +219,8 @@ TEST_F(AssetLoaderTest, AListCompletesWhenEveryEntryHas) {
   EXPECT_EQ(all.value().size(), 3u);
 
   AssetLoader::GC();
-  EXPECT_EQ(AssetLoader::LoadLua("GameMain"), "main");
-  EXPECT_EQ(AssetLoader::LoadLua("Fight.Deep.Skill"), "skill");
+  EXPECT_EQ(AssetLoader::LoadLua("GameMain"), "-- main");
+  EXPECT_EQ(AssetLoader::LoadLua("Fight.Deep.Skill"), "-- skill");
   EXPECT_FALSE(AssetLoader::LoadLua("Fight.None"));
 
   AssetLoader::LoadResource(Names{}, ResType::BATCH, [&](const auto& assets) { all = assets; });

@@ -10,6 +10,7 @@
 #include "pack/content_folder.h"
 #include "pack/output.h"
 #include "support/base/paths.h"
+#include "support/base/process.h"
 #include "support/engine/engine_test.h"
 #include "support/pack/content.h"
 
@@ -38,6 +39,22 @@ class PackTest : public test::EngineTest {
 
   static std::string TextIn(const fs::path& bundle, std::string_view name) {
     return AssetBundle::LoadFromFile(bundle)->LoadAsset<engine::TextAsset>(name)->bytes();
+  }
+
+  // The real program, on `content`.
+  static test::Process::Result Run(const test::Content& content, const std::string& option,
+                                   const fs::path& folder) {
+    return test::Process({test::BinaryDir() / "tz-pack", content.path(), option, folder}).Wait();
+  }
+
+  // Every file and folder below `folder`, hidden ones too, with the files' bytes.
+  static Files Everything(const fs::path& folder) {
+    Files found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const std::string name = fs::relative(entry.path(), folder).string();
+      found[name] = entry.is_regular_file() ? base::ReadFile(entry.path()) : "folder";
+    }
+    return found;
   }
 
   test::Content content;
@@ -113,6 +130,40 @@ TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
   }
   EXPECT_THAT([&] { PackedContent::Pack(dir().path()); },
               ThrowsMessage<base::Error>(HasSubstr("app.json: No such file")));
+}
+
+// A published update that does not compile would stop the game of every player who takes it.
+TEST_F(PackTest, RefusesScriptsThatDoNotCompileAsTheClientLoadsThem) {
+  const struct {
+    const char *file, *source, *message;
+  } cases[] = {
+      {"GameMain.lua", "function GameMain.Start()\n  print(1)\n",
+       "scripts/GameMain.lua:3: 'end' expected (to close 'function' at line 1) near <eof>"},
+      {"Common/Main.lua", "local x = 1\nlocal y = = 2",
+       "scripts/Common/Main.lua:2: unexpected symbol near '='"},
+      {"Fight/Skills/Fire.lua", "return 2\nreturn 3",
+       "scripts/Fight/Skills/Fire.lua:2: <eof> expected near 'return'"},
+      // The client loads text only, and Lua names no line for that.
+      {"Fight/Skills/Ice.lua", "\x1bLua",
+       "scripts/Fight/Skills/Ice.lua: attempt to load a binary chunk (mode is 't')"},
+  };
+  for (const char* const option : {"--package", "--publish"}) {
+    for (const auto& bad : cases) {
+      SCOPED_TRACE(fmt::format("{} {}", option, bad.file));
+      test::Content other;
+      Fill(other);
+      const test::TempDir output;
+      ASSERT_EQ(Run(other, option, output.path()).status, 0);
+      const Files before = Everything(output.path());
+
+      other.Script(bad.file, bad.source);
+      const test::Process::Result refused = Run(other, option, output.path());
+      EXPECT_EQ(refused.status, 1);
+      EXPECT_EQ(refused.err, fmt::format("tz-pack: {}\n", bad.message));
+      EXPECT_EQ(refused.out, "");
+      EXPECT_EQ(Everything(output.path()), before);
+    }
+  }
 }
 
 TEST_F(PackTest, AFailedWriteLeavesWhatWasThere) {

@@ -45,7 +45,7 @@ int SearchLoaders(lua_State* lua) {
   const std::vector<Interpreter::ModuleLoader> loaders = State::Of(lua).loaders;
   for (const Interpreter::ModuleLoader& loader : loaders) {
     if (const std::optional<std::string> source = loader(name)) {
-      LoadText(lua, *source, "@" + name);
+      LoadText(lua, *source, ModuleChunkName(name));
       PushText(lua, name);
       return 2;
     }
@@ -92,12 +92,16 @@ void OpenLibraries(lua_State* lua) {
   lua_call(lua, 3, 0);
 }
 
-void LoadText(lua_State* lua, std::string_view source, const std::string& chunk_name) {
+bool CompileText(lua_State* lua, std::string_view source, const std::string& chunk_name) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
-  if (luaL_loadbufferx(lua, source.data(), source.size(), chunk_name.c_str(), "t") != LUA_OK) {
-    lua_error(lua);
-  }
+  return luaL_loadbufferx(lua, source.data(), source.size(), chunk_name.c_str(), "t") == LUA_OK;
 }
+
+void LoadText(lua_State* lua, std::string_view source, const std::string& chunk_name) {
+  if (!CompileText(lua, source, chunk_name)) lua_error(lua);
+}
+
+std::string ModuleChunkName(std::string_view module) { return "@" + std::string(module); }
 
 }  // namespace script::bridge

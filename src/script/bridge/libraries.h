@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "script/bridge/state.h"
@@ -12,5 +13,10 @@ void OpenLibraries(lua_State* lua);
 
 // Pushes the source as a function, or raises the syntax error.
 void LoadText(lua_State* lua, std::string_view source, const std::string& chunk_name);
+// The same, but pushes the error's message and answers false instead of raising it.
+bool CompileText(lua_State* lua, std::string_view source, const std::string& chunk_name);
+
+// What `require` names a module's chunk, and so its errors: "Common.Main:3: ...".
+std::string ModuleChunkName(std::string_view module);
 
 }  // namespace script::bridge
