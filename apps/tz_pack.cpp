@@ -27,8 +27,12 @@ int main(int argc, char** argv) {
   try {
     const base::ProcessScope scope;
     const pack::PackedContent packed = pack::PackedContent::Pack(content);
-    if (!package.empty()) pack::WritePackage(packed, package);
-    if (!publish.empty()) pack::Publish(packed, publish);
+    std::string said;
+    if (!package.empty()) said = pack::WritePackage(packed, package).ToString();
+    if (!publish.empty()) {
+      said += (said.empty() ? "" : "; ") + pack::Publish(packed, publish).ToString();
+    }
+    std::cout << "tz-pack: " << said << '\n';
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "tz-pack: " << error.what() << '\n';

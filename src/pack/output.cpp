@@ -1,9 +1,13 @@
 #include "pack/output.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/text.h"
+#include "engine/assets/bundle_archive.h"
+#include "engine/assets/resource_version.h"
 
 namespace pack {
 namespace {
@@ -55,7 +59,53 @@ void Install(const Files& files, const fs::path& target, const fs::path& last,
   }
 }
 
+int64_t BytesOf(const Files& files) {
+  int64_t bytes = 0;
+  for (const auto& [name, content] : files) bytes += std::ssize(content);
+  return bytes;
+}
+
+// The version that version.ab announces, if it names one. A damaged file names none, and is
+// replaced all the same.
+std::optional<std::string> PublishedVersion(const fs::path& root) {
+  const fs::path file = root / PackedContent::kVersion;
+  if (!fs::exists(file)) return std::nullopt;
+  try {
+    const std::vector<engine::BundleEntry> entries =
+        engine::ReadBundleArchive(base::ReadFile(file));
+    if (entries.empty()) return std::nullopt;
+    const std::string version(base::Trim(base::ReplaceAll(entries.front().bytes, "\n", "")));
+    if (!engine::ResourceVersionNumber(version)) return std::nullopt;
+    return version;
+  } catch (const base::Error&) {
+    return std::nullopt;
+  }
+}
+
+// The bundles that a player of `earlier` would fetch: those it lacks or holds otherwise. The build
+// manifest, which lists them, does not count.
+int64_t CountChanged(const Files& bundles, const fs::path& earlier) {
+  int64_t changed = 0;
+  for (const auto& [name, bytes] : bundles) {
+    if (name == PackedContent::kBuildManifest) continue;
+    const fs::path file = earlier / name;
+    changed += !fs::is_regular_file(file) || base::ReadFile(file) != bytes;
+  }
+  return changed;
+}
+
 }  // namespace
+
+std::string Written::ToString() const {
+  std::string line = fmt::format("{} {} bundle{}", verb, bundles, bundles == 1 ? "" : "s");
+  if (other_files > 0) {
+    line += fmt::format(" and {} other file{}", other_files, other_files == 1 ? "" : "s");
+  }
+  line += fmt::format(", {} bytes, into {}", bytes, folder);
+  if (!earlier_version.empty())
+    line += fmt::format(", {} changed since {}", changed, earlier_version);
+  return line;
+}
 
 Files PackageAssets(const PackedContent& content) {
   Files files = content.bundles;
@@ -64,15 +114,31 @@ Files PackageAssets(const PackedContent& content) {
   return files;
 }
 
-void WritePackage(const PackedContent& content, const std::string& folder) {
+Written WritePackage(const PackedContent& content, const std::string& folder) {
   const fs::path root = folder;
-  Install(PackageAssets(content), root / "assets", root / "app.json", content.app_json);
+  const Files assets = PackageAssets(content);
+  Install(assets, root / "assets", root / "app.json", content.app_json);
+  return {.verb = "packaged",
+          .folder = root.string(),
+          .bundles = std::ssize(content.bundles) + 1,
+          .other_files = std::ssize(content.read_only) + 1,
+          .bytes = BytesOf(assets) + std::ssize(content.app_json)};
 }
 
-void Publish(const PackedContent& content, const std::string& folder) {
+Written Publish(const PackedContent& content, const std::string& folder) {
   const fs::path root = fs::path(folder) / "android";
-  Install(content.bundles, root / ("v" + content.info.resource_version),
-          root / PackedContent::kVersion, content.version_bundle);
+  const fs::path target = root / ("v" + content.info.resource_version);
+  Written written{.verb = "published",
+                  .folder = target.string(),
+                  .bundles = std::ssize(content.bundles) + 1,
+                  .bytes = BytesOf(content.bundles) + std::ssize(content.version_bundle)};
+  // Read before the install, which replaces the folder when the version is published again.
+  if (const std::optional<std::string> earlier = PublishedVersion(root)) {
+    written.earlier_version = *earlier;
+    written.changed = CountChanged(content.bundles, root / ("v" + *earlier));
+  }
+  Install(content.bundles, target, root / PackedContent::kVersion, content.version_bundle);
+  return written;
 }
 
 }  // namespace pack

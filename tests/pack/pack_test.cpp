@@ -57,6 +57,14 @@ class PackTest : public test::EngineTest {
     return found;
   }
 
+  static int64_t BytesIn(const fs::path& folder) {
+    int64_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) bytes += static_cast<int64_t>(entry.file_size());
+    }
+    return bytes;
+  }
+
   test::Content content;
   const fs::path out = dir() / "out";
 };
@@ -164,6 +172,31 @@ TEST_F(PackTest, RefusesScriptsThatDoNotCompileAsTheClientLoadsThem) {
       EXPECT_EQ(Everything(output.path()), before);
     }
   }
+}
+
+TEST_F(PackTest, SaysInOneLineWhatItWrote) {
+  // The client skips a byte order mark, and so does the check.
+  content.Script("Common/Main.lua", "\xEF\xBB\xBFreturn {}");
+  const test::Process::Result packaged = Run(content, "--package", out);
+  EXPECT_EQ(packaged.out,
+            fmt::format("tz-pack: packaged 8 bundles and 2 other files, {} bytes, into {}\n",
+                        BytesIn(out), out.string()));
+
+  const fs::path site = dir() / "site";
+  const auto expect_published = [&](std::string_view version, std::string_view since) {
+    const std::string said = Run(content, "--publish", site).out;
+    const fs::path target = site / "android" / fmt::format("v{}", version);
+    const auto bytes = BytesIn(target) + fs::file_size(site / "android/version.ab");
+    EXPECT_EQ(said, fmt::format("tz-pack: published 8 bundles, {} bytes, into {}{}\n", bytes,
+                                target.string(), since));
+  };
+  expect_published("1.0.0", "");
+  content.Script("Fight/Skills/Fire.lua", "return 3").App("1.0.1");
+  expect_published("1.0.1", ", 1 changed since 1.0.0");
+  expect_published("1.0.1", ", 0 changed since 1.0.1");
+  // A damaged announcement names no version to compare with, and is replaced.
+  dir().Write("site/android/version.ab", "damaged");
+  expect_published("1.0.1", "");
 }
 
 TEST_F(PackTest, AFailedWriteLeavesWhatWasThere) {
