@@ -160,10 +160,12 @@ void CList::DrawItem(int index, Vector2 offset) {
 
 void CList::Magnify() {
   if (!magnifies_ || drag_mode_ == ListDragMode::Follow || !render_template_) return;
-  // Recycled renderers are fewer than the indices they have shown.
+  // Recycled renderers are fewer than the indices they have shown: bounded by their count, the
+  // magnifier would stop at maxBaseRenderNum - 1 however far the list scrolls.
   const int drawn = recycles_ && std::ssize(renderers_) >= max_renderers_
                         ? data_count()
                         : static_cast<int>(renderers_.size());
+  // Not std::clamp: with fewer than two renderers the bounds cross, which it leaves undefined.
   magnified_index_ = std::max(std::min(magnified_index_, drawn - 1), 1);
   if (!RendererOf(magnified_index_)) return;
 

@@ -74,7 +74,8 @@ void CLoopList::StretchContent() {
 }
 
 // The viewport decides how far the content may move, while the mask decides what shows. A viewport
-// that is the mask has to stay as it is.
+// that is the mask (as most templates have it) or the list itself stays as it is: sized to the
+// one-item window, it would clip the ring to its centre item, or shrink the list.
 RectTransform* CLoopList::Window() const {
   return viewport() == &MaskRect() || viewport() == &rect_transform() ? nullptr : viewport().get();
 }
@@ -208,6 +209,8 @@ void CLoopList::DrawItem(int index) {
   const Renderer renderer = GetOneRender();
   if (!renderer || !render_template_) return;
   renderers_[index] = renderer;
+  // The data comes before the placing, so that the list's name, place and scale win over whatever
+  // the hook has set on the item.
   renderer->SetData(data().At(index));
   // Its hook may have redrawn the list, or destroyed any part of it.
   if (RendererOf(index) != renderer || !renderer->render() || !render_template_) return;
