@@ -222,8 +222,11 @@ TEST_F(EffectModelsTest, TextureSlotsAreReusedButNeverShared) {
   RunLua(R"(
     slots, loads = TZ.TextureManager.Instance, 0
     function Show() return slots:SetRenderTexture(widget, 'thing', 64, 32, function() loads = loads + 1 end) end
-    first = Show()
   )");
+  InterfaceRoot::set_object(nullptr);
+  ExpectLuaError("Show()", "interface root");
+  InterfaceRoot::set_object(interface);
+  RunLua("first = Show()");
   FinishLoading();
   const GameObject& stage = *GameObject::Find("TextureRenderRoot/renderTex_1");
   const engine::Camera& lens = *stage.GetComponentInChildren<engine::Camera>();
