@@ -3,6 +3,7 @@
 #include "battle/world/geometry/polygon_regions.h"
 #include "battle/world/geometry/round_regions.h"
 #include "battle/world/geometry/utils_v2.h"
+#include "battle/world/terrain/terrain_cells_logic.h"
 #include "support/world/world_test.h"
 
 namespace tz {
@@ -102,6 +103,24 @@ TEST_F(Geometry, LinesTurnACrossingMoveIntoASlide) {
 TEST_F(Geometry, RotationsTurnTheOffset) {
   EXPECT_EQ(UtilsV2Rotate::ClockWise({3, 2}, {2, 2}, 90), FixedVec2(0, -1));
   EXPECT_THAT(UtilsV2Rotate::AntiClockWise({2, 0}, 30), About(std::sqrt(3), 1));
+
+  // The barrier's right angles, anticlockwise and back.
+  using Barrier = TerrainCellsLogic;
+  EXPECT_THAT(Barrier::Rotate({2, 1}, Barrier::n90sin(), Barrier::n90cos()), About(-1, 2));
+  EXPECT_THAT(Barrier::Rotate({2, 1}, Barrier::m90sin(), Barrier::m90cos()), About(1, -2));
+  EXPECT_EQ(Barrier::Rotate(Barrier::fourVectors[0], 1, 0), Barrier::fourVectors[3]);
+}
+
+TEST_F(Geometry, APolygonOffersTheTriangleTest) {
+  EXPECT_EQ(PolygonRegion::ABS_FLOAT_0.raw(), 429496);
+  for (const auto& [point, inside] : {std::pair(FixedVec2(0, 0), true),
+                                      {{1, 1}, true},
+                                      {{2, 0}, true},
+                                      {{1, 2}, false},
+                                      {{3, 0}, false}}) {
+    EXPECT_EQ(PolygonRegion::IsInTriangle({0, 0}, {2, 0}, {0, 2}, point), inside)
+        << point.ToString();
+  }
 }
 
 TEST_F(Geometry, OutlinesAreDrawnWithHeightAsTheSecondAxis) {

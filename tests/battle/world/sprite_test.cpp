@@ -107,6 +107,7 @@ TEST_F(Sprite, JumpsUpFirstAndThenAcross) {
 TEST_F(Sprite, ALiftFollowsAParabola) {
   LoadMap({"0"});
   const auto sprite = Spawn(0.5, 0.5);
+  EXPECT_EQ(LiftOf(*sprite).gravity(), -10);
   LiftOf(*sprite).Lift(Num(0.5), -10);
   Step(4);
   EXPECT_EQ(sprite->height(), Num(1.25));

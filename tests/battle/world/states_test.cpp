@@ -169,6 +169,7 @@ TEST_F(Physics, FrictionEndsASlideOnTheGroundOnly) {
 
 TEST_F(Physics, AHardStopReboundsAtHalfTheSpeed) {
   const Body body = AddBody(8.5, 2, true);
+  EXPECT_EQ(body.force->taken().ver_rate, Num(0.5));
   body.force->taken().set_hor_force({8, 0});
   EXPECT_THAT(Trace(6, [&] { return body.sprite->position().x; }),
               ElementsAre(8.5, 9.5, 9.5, 9.5, 9, 8.5));

@@ -17,6 +17,8 @@ class RegionUtility {
 // inside, its top and right edges outside. It cannot be widened: that test always fails.
 class PolygonRegion final : public IRegion {
  public:
+  static constexpr FixedNum ABS_FLOAT_0 = FixedNum::FromFloat(0.0001f);  // a tolerance for callers
+
   explicit PolygonRegion(std::vector<FixedVec2> vertices) : vertices_(std::move(vertices)) {}
 
   bool IsInRegion(FixedVec2, FixedVec2, FixedVec2 point) const override;
@@ -25,6 +27,9 @@ class PolygonRegion final : public IRegion {
 
   static FixedNum GetTriangleSquar(FixedVec2 a, FixedVec2 b, FixedVec2 c) {
     return FixedMath::Abs(FixedVec2::Cross(b - a, c - b)) / 2;
+  }
+  static bool IsInTriangle(FixedVec2 a, FixedVec2 b, FixedVec2 c, FixedVec2 point) {
+    return RegionUtility::IsInTriangle(a, b, c, point);
   }
 
  private:

@@ -15,11 +15,12 @@ class SpriteLiftLogic final : public BasicSpriteLogic {
   // `gravity` is negative for a pull downward.
   void Lift(FixedNum duration, FixedNum gravity);
   bool is_lifting() const { return lifting_; }
+  FixedNum gravity() const { return gravity_; }  // units per second squared, of the last lift
 
  private:
   bool lifting_ = false;
   FixedNum lift_speed_;
-  FixedNum gravity_;
+  FixedNum gravity_ = -10;
   FixedNum time_;
   FixedNum start_altitude_;
 };

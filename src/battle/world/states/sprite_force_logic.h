@@ -32,6 +32,7 @@ class TakenMVo : public LogicMVo {
   FixedVec2 hor_header;
   FixedNum hor_speed;
 
+  FixedNum ver_rate = FixedNum(1) / 2;  // read by nothing: any landing ends the upward effect
   FixedNum hor_rate = FixedNum(1) / 2;  // the share of its speed that a rebound keeps
 
  private:

@@ -2,6 +2,7 @@
 
 #include "battle/world/objects/tz_sprite_obj.h"
 #include "battle/world/terrain/tz_terrain.h"
+#include "fixed/fixed_math.h"
 
 namespace tz {
 namespace {
@@ -20,7 +21,29 @@ bool IsLevelHigher(const MapCell& from, const MapCell& to) {
   return to.buildz() - from.buildz() >= 1;
 }
 
+struct RightAngles {
+  FixedNum n90sin = FixedMath::Sin(90 * FixedMath::kDeg2Rad);
+  FixedNum n90cos = FixedMath::Cos(90 * FixedMath::kDeg2Rad);
+  FixedNum m90sin = FixedMath::Sin(-90 * FixedMath::kDeg2Rad);
+  FixedNum m90cos = FixedMath::Cos(-90 * FixedMath::kDeg2Rad);
+};
+
+// Made once, at first use; the same bits on every device.
+const RightAngles& Angles() {
+  static const RightAngles angles;
+  return angles;
+}
+
 }  // namespace
+
+FixedNum TerrainCellsLogic::n90sin() { return Angles().n90sin; }
+FixedNum TerrainCellsLogic::n90cos() { return Angles().n90cos; }
+FixedNum TerrainCellsLogic::m90sin() { return Angles().m90sin; }
+FixedNum TerrainCellsLogic::m90cos() { return Angles().m90cos; }
+
+FixedVec2 TerrainCellsLogic::Rotate(FixedVec2 v, FixedNum sin, FixedNum cos) {
+  return {cos * v.x - sin * v.y, sin * v.x + cos * v.y};
+}
 
 bool TerrainCellsLogic::IsBlock(const MapCell& from, const MapCell* to) {
   return !to || !to->active || IsLevelHigher(from, *to);

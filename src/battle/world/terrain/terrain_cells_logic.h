@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "battle/world/objects/basic_obj_logic.h"
 #include "battle/world/objects/map_barrier.h"
 #include "battle/world/terrain/map_cell.h"
@@ -19,6 +21,16 @@ class TerrainCellsLogic final : public BasicObjLogic, public IMapBarrier {
 
   // Whether `to` is missing, inactive, or a level or more above `from`.
   static bool IsBlock(const MapCell& from, const MapCell* to);
+
+  // Left, right, up and down on the map plane, in this order.
+  static constexpr std::array<FixedVec2, 4> fourVectors = {{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
+  // The sine and cosine of 90° and of -90°, for Rotate.
+  static FixedNum n90sin();
+  static FixedNum n90cos();
+  static FixedNum m90sin();
+  static FixedNum m90cos();
+  // Turns `v` anticlockwise by the angle of that sine and cosine.
+  static FixedVec2 Rotate(FixedVec2 v, FixedNum sin, FixedNum cos);
 
   // Whether the move enters the cell across its low side.
   static bool CanStepToSlop(const MapCell& cell, FixedVec2 from, FixedVec2 to);
