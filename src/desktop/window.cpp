@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/error.h"
@@ -25,6 +26,32 @@ void KeepDriversLoaded() {
   for (const std::string& library : libraries) {
     dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
   }
+}
+
+// A shown window opens at the screen's size, or at the largest size of that aspect that the
+// display's usable area takes in, title bar and borders included where the system tells them.
+void FitToDisplay(SDL_Window* window) {
+  engine::Device& device = engine::Device::Get();
+  const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+  const int64_t width = device.screen_width, height = device.screen_height;
+  const int64_t room_width = usable.w - left - right, room_height = usable.h - top - bottom;
+  if (room_width <= 0 || room_height <= 0 || (width <= room_width && height <= room_height)) return;
+  // In whole pixels, so that the side that limits fills its room exactly.
+  if (room_width * height <= room_height * width) {
+    device.screen_width = static_cast<int>(room_width);
+    device.screen_height = static_cast<int>(std::max<int64_t>(room_width * height / width, 1));
+  } else {
+    device.screen_height = static_cast<int>(room_height);
+    device.screen_width = static_cast<int>(std::max<int64_t>(room_height * width / height, 1));
+  }
+  SDL_SetWindowSize(window, device.screen_width, device.screen_height);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 }  // namespace
@@ -62,6 +89,7 @@ Window::Window(Mode mode, const std::string& title)
                                  device.screen_width, device.screen_height,
                                  SDL_WINDOW_OPENGL | kind));
   if (!window_) base::Throw("cannot open a window: {}", SDL_GetError());
+  if (mode == Mode::kShown) FitToDisplay(window_.get());
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) base::Throw("cannot use OpenGL ES 3: {}", SDL_GetError());
   KeepDriversLoaded();

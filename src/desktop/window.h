@@ -11,7 +11,7 @@ namespace desktop {
 class Window {
  public:
   enum class Mode {
-    kShown,      // resizable, and at first of the device's screen size
+    kShown,      // resizable, and at first of the device's screen size or what of it fits
     kOffscreen,  // only the context, which needs no display
   };
 

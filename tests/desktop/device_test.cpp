@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "desktop/speaker.h"
+#include "desktop/window.h"
 #include "desktop/window_events.h"
 #include "engine/device/device.h"
 #include "engine/ui/controls/input_field.h"
@@ -67,6 +68,27 @@ TEST_F(WindowEventsTest, FieldTakesTextAndTheSystemClipboard) {
   Press(SDLK_v);
   Press(SDLK_v, KMOD_LCTRL);
   EXPECT_EQ(field.text(), "你好!");
+}
+
+class WindowTest : public test::EngineTest {};
+
+// The offscreen driver's one display is 1024 × 768, smaller than the design size.
+TEST_F(WindowTest, OpensAtTheLargestSizeOfItsAspectThatFits) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  struct Case {
+    int width, height;
+    int fitted_width, fitted_height;
+  };
+  for (const Case& test_case :
+       {Case{1334, 750, 1024, 575}, Case{800, 600, 800, 600}, Case{750, 1334, 431, 768}}) {
+    Device::Get().screen_width = test_case.width;
+    Device::Get().screen_height = test_case.height;
+    const desktop::Window window(desktop::Window::Mode::kShown, "fit");
+    ExpectLogged("there is no display");
+    EXPECT_EQ(Device::Get().screen_width, test_case.fitted_width);
+    EXPECT_EQ(Device::Get().screen_height, test_case.fitted_height);
+  }
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 class SpeakerTest : public test::EngineTest {};
