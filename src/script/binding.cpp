@@ -31,6 +31,7 @@ bridge::ClassDraft& Binder::Draft(const ClassId& id) { return registry_.DraftOf(
 void Binder::AddEnumeration(const char* full_name, const base::EnumNames& names) {
   bridge::ClassDraft& draft = registry_.DraftNamed(full_name);
   draft.result().kind = script::Class::Kind::kEnumeration;
+  draft.result().enumeration = &names;
   for (const auto& entry : names.entries()) draft.AddConstant(entry.name, entry.value);
 }
 

@@ -39,6 +39,12 @@ const ClassId* FindUnbound(const Signature& signature) {
   return signature.result ? FindUnbound(*signature.result) : nullptr;
 }
 
+// As scripts reach it.
+std::string EnumerationName(const base::EnumNames& names) {
+  const auto found = std::ranges::find(Classes(), &names, &Class::enumeration);
+  return found != Classes().end() ? (*found)->name : std::string(names.type_name());
+}
+
 }  // namespace
 
 std::string Member::FullName() const {
@@ -104,7 +110,7 @@ std::string TypeName(const Converter& type) {
     case Kind::kBool:
       return "boolean";
     case Kind::kInteger:
-      return std::string(type.names ? type.names(type).type_name() : "integer");
+      return type.names ? EnumerationName(type.names(type)) : "integer";
     case Kind::kFloat:
     case Kind::kDouble:
       return "number";

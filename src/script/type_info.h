@@ -114,6 +114,8 @@ struct Class {
 
   // Inherited ones too. Operators go by Lua's names: "__add".
   std::map<std::string_view, const Member*> members;
+
+  const base::EnumNames* enumeration = nullptr;  // of a kEnumeration
 };
 
 // By name.
@@ -122,7 +124,8 @@ const Class* FindClass(std::string_view full_name);
 const Class* FindClass(const ClassId& id);
 const Class& ClassOf(const engine::Type& type);
 
-// As documentation and errors write it: "integer", "list of Engine.Vector3".
+// As documentation and errors write it: "integer", "list of Engine.Vector3", "CList.DragMode"; an
+// enumeration that is not bound goes by its C++ name.
 std::string TypeName(const Converter& type);
 
 // "(integer, [boolean]) -> string, integer", without the object.

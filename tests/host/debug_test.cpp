@@ -115,7 +115,7 @@ TEST_F(DebugTest, ListsElementsAndMembers) {
   EXPECT_THAT(info("object"), Contains(LuaValueInfo{"layer", "integer", "0", false}));
   EXPECT_THAT(info("object.transform"), Contains(LuaValueInfo{"parent", " ", "Null", false}));
   EXPECT_THAT(info("Vek.TZ.MapCell(1, 2, 3)"),
-              Contains(LuaValueInfo{"header", "MapCellSide", "0", false}));
+              Contains(LuaValueInfo{"header", "Vek.TZ.MapCellSide", "0", false}));
 }
 
 }  // namespace

@@ -195,11 +195,11 @@ TEST_F(BridgeTest, ErrorsNameTheClassAndMember) {
       {"Dog().tail = 1", "Test.Dog has no member 'tail'"},
       {"Dog().label = 'x'", "Test.Named.label: cannot be written"},
       {"Dog().Speak = print", "Test.Dog.Speak: cannot be written"},
-      {"Dog().mood = 1", "Test.Animal.mood: expected Mood, got 1"},
+      {"Dog().mood = 1", "Test.Animal.mood: expected Test.Mood, got 1"},
       {"Dog().called = print", "is an event"},
       {"return Dog.age", "Test.Dog.age belongs to an object"},
       {"return Test.Mood.Sad", "Test.Mood has no member 'Sad'"},
-      {"gadget.mood = 2", "Test.Gadget.mood: expected Mood"},
+      {"gadget.mood = 2", "Test.Gadget.mood: expected Test.Mood"},
       {"gadget.slots = {{id = 'x'}}", "Test.Gadget.slots: element 1: id: expected integer"},
       {"return Api.Echo({})[0]", "out of range"},
   };
