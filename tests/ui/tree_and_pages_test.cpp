@@ -149,6 +149,17 @@ TEST_F(TreeTest, APathIsNotFollowedIntoATreeThatTheRowDidNotOpen) {
   EXPECT_EQ(LogOf("box:DoSelect({0})"), "0 1 a");
 }
 
+// Its row may show another datum after the redraw, so the row stays closed.
+TEST_F(TreeTest, ASelectHandlerThatRedrawsLeavesTheClickedRowClosed) {
+  OpenTree();
+  LogOf(R"(
+    box:AddSelect(function(index) log(index)  box:DataChanged(true) end)
+    box.DataProvider = {{'a', {{'a0'}}}, {'b', {{'b0'}}}})");
+  EXPECT_EQ(Click("a"), "0");
+  EXPECT_EQ(ChildTrees(false), 0);
+  EXPECT_EQ(DepthOf("b"), 50);
+}
+
 class HoopTest : public test::ContainerTest {
  protected:
   void OpenHoop(const std::string& fields = "") {
@@ -217,6 +228,14 @@ TEST_F(HoopTest, DataThatIsSetWhileAnItemIsMadeStands) {
     hoop.DataProvider = {'a', 'b', 'c', 'd', 'e'})");
   EXPECT_EQ(Find("hoop").GetComponentsInChildren<CBaseRender>(false).size(), 2);
   ExpectLuaError("hoop:GotoIndex(4)", "no item 4");
+}
+
+TEST_F(HoopTest, NewDataFromTheSelectHandlerLeavesTheRingStill) {
+  OpenHoop();
+  RunLua("hoop:AddSelect(function() hoop.DataProvider = {'up', 'down'} end)");
+  driver.Click(Find("west"));
+  EXPECT_EQ(LogOf("", 60), "");
+  EXPECT_NEAR(PositionOf("up").y, -50, 0.01);
 }
 
 class NavigationTest : public test::ContainerTest {
