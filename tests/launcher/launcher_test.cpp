@@ -21,6 +21,7 @@
 #include "launcher/shell.h"
 #include "launcher/update/http_download.h"
 #include "launcher/update/update_manager.h"
+#include "support/base/process.h"
 #include "support/engine/http_server.h"
 #include "support/engine/ui_driver.h"
 #include "support/pack/content.h"
@@ -236,6 +237,17 @@ TEST_F(LauncherTest, ARestartDuringATransferLeavesOneRun) {
   server.Resume();
   EXPECT_EQ(Next(), "version 1.0.1");
   EXPECT_EQ(RequestsFor(kScripts), 1);
+}
+
+TEST_F(LauncherTest, QuittingDuringATransferLeavesNoThread) {
+  Stall(kScripts);
+  Launch();
+  Press("middle");
+  ASSERT_TRUE(RunUntil([&] { return fs::exists(dir() / "data/patch/luascripts/lua.ab"); }));
+  Stop();
+  EXPECT_THAT(test::ThreadNames(),
+              testing::Not(testing::Contains(testing::AnyOf("web", "web digest"))));
+  EXPECT_FALSE(fs::exists(dir() / "data/patch/luascripts/lua.ab"));
 }
 
 TEST_F(LauncherTest, WaitsForTheNetworkAndAsksNothingWhenNoFileDiffers) {

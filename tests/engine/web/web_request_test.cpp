@@ -46,15 +46,18 @@ TEST_F(WebRequestTest, FetchesIntoMemoryThroughARedirection) {
   }
 }
 
-// Long enough for the disk to be writing and the digest to be waiting while more comes.
+// Long enough for the disk to be writing and the digest to be waiting while more comes. The pause
+// is shorter than a stall.
 TEST_F(WebRequestTest, StreamsIntoAFileWithProgressAndADigest) {
   std::string body = std::string(1000, 'a');
   for (uint64_t state = 1; body.size() < (9 << 20);)
     body += static_cast<char>((state = state * 6364136223846793005 + 1) >> 56);
   server.Serve("/big", Reply{.body = body, .then = Reply::Then::kStall, .after_bytes = 1000});
-  const auto request = WebRequest::Get(server.Url("/big"),
-                                       {.file = file, .max_bytes = std::ssize(body), .md5 = true});
+  const auto request = WebRequest::Get(
+      server.Url("/big"),
+      {.file = file, .max_bytes = std::ssize(body), .idle_seconds = 30, .md5 = true});
   ASSERT_TRUE(RunUntil([&] { return request->downloaded_bytes() == 1000; }));
+  RunSeconds(25);
   EXPECT_FALSE(request->is_done());
 
   server.Resume();
@@ -68,7 +71,10 @@ TEST_F(WebRequestTest, StreamsIntoAFileWithProgressAndADigest) {
 TEST_F(WebRequestTest, ShowsWhatItHasDoneOnlyAtTheStartOfAFrame) {
   server.Serve("/small", Reply{"abc"});
   const auto request = WebRequest::Get(server.Url("/small"));
-  ASSERT_TRUE(RunUntil([&] { return server.requests().size() == 1; }));
+  for (int waits = 0; server.requests().empty(); ++waits) {  // the transfer needs no frame
+    ASSERT_LT(waits, 10'000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(request->is_done());
   EXPECT_EQ(request->downloaded_bytes(), 0);
