@@ -23,12 +23,20 @@ class TargetCameraStrategy : public ICameraTruckStrategy {
   FakeTruckCamera target_;
 };
 
-// Looks at a fixed point from an offset; with `is_rotate`, from the opposite side.
-class FollowCellCameraStrategy : public TargetCameraStrategy {
+// Looks at a fixed point from an offset; with `is_rotate`, from the opposite side. Unlike a
+// TargetCameraStrategy, it takes the forward as it comes, unnormalised.
+class FollowCellCameraStrategy : public ICameraTruckStrategy {
  public:
   FollowCellCameraStrategy(engine::Vector3 point, engine::Vector3 offset, bool is_rotate)
-      : TargetCameraStrategy(CameraPlace(point, offset, is_rotate),
-                             LookingAt(point, offset, is_rotate).forward) {}
+      : target_{CameraPlace(point, offset, is_rotate),
+                LookingAt(point, offset, is_rotate).forward} {}
+
+  void Render(FakeTruckCamera& camera, float /*cur_time*/, float /*tick*/) override {
+    camera = target_;
+  }
+
+ private:
+  FakeTruckCamera target_;
 };
 
 // Goes where an anchor puts an entity of the strategy's own. The render list steps that entity too,
