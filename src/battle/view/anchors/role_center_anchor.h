@@ -27,12 +27,10 @@ class RoleCenterAnchor : public BasicModelAnchor {
   bool OnRender(float cur_time, float tick) override;
   void OnDetach() override { detached_ = true; }
 
- protected:
+ private:
   WatchedSprite sprite_;
   SmoothedRotation turn_{16};
   bool detached_ = false;
-
- private:
   RolePrediction prediction_{/*moving=*/true};
   FixedVec2 header_at_attach_;
   float max_adjust_ = 2.5f;

@@ -8,6 +8,7 @@ namespace tz {
 
 SpriteApertureAnchor::SpriteApertureAnchor(int sprite_id, int aperture_type, bool is_self)
     : RoleCenterAnchor(sprite_id),
+      sprite_(WatchSprite(sprite_id)),
       type_(static_cast<ApertureType>(aperture_type)),
       is_self_(is_self) {
   if (sprite_) track_.Reset(*sprite_);
@@ -36,6 +37,11 @@ engine::Quaternion SpriteApertureAnchor::rotation() {
 
 void SpriteApertureAnchor::OnProcess(FixedNum /*cur_time*/, FixedNum tick) {
   if (sprite_ && !is_self_) track_.Record(*sprite_, tick, /*least_speed=*/sprite_->speed());
+}
+
+void SpriteApertureAnchor::OnDetach() {
+  RoleCenterAnchor::OnDetach();
+  detached_ = true;
 }
 
 bool SpriteApertureAnchor::OnRender(float cur_time, float tick) {

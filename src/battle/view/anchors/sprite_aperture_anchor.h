@@ -21,8 +21,13 @@ class SpriteApertureAnchor : public RoleCenterAnchor {
   engine::Quaternion rotation() override;
   void OnProcess(FixedNum cur_time, FixedNum tick) override;
   bool OnRender(float cur_time, float tick) override;
+  void OnDetach() override;
 
  private:
+  // The role-centre state it derives serves only its fallback frame step, attach and detach.
+  WatchedSprite sprite_;
+  SmoothedRotation turn_{16};
+  bool detached_ = false;
   ApertureType type_;
   bool is_self_;
   SpriteTrack track_;
