@@ -1,6 +1,6 @@
 #include "base/process_state.h"
 #include "battle/models/lighting/game_render_adapt.h"
-#include "battle/models/lighting/light_actions.h"
+#include "battle/models/lighting/power_light_actions.h"
 #include "battle/models/lighting/reflor_render.h"
 #include "script/binding.h"
 

@@ -1,4 +1,4 @@
-#include "battle/models/lighting/light_actions.h"
+#include "battle/models/lighting/power_light_actions.h"
 
 #include "battle/models/lighting/tz_light.h"
 

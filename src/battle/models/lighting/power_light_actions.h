@@ -2,7 +2,8 @@
 
 #include "battle/models/lighting/light_action.h"
 
-// Both change a light's power alone, which the grid's points notice only when the light moves.
+// Actions that change a light's power alone, which the grid's points notice only when the light
+// moves.
 namespace tz {
 
 // A flash: from dark up to `max_power` and back, once. Times are in seconds.
