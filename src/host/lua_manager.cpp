@@ -1,5 +1,7 @@
 #include "host/lua_manager.h"
 
+#include <lua.hpp>
+
 #include "assets/loading/asset_loader.h"
 #include "base/error.h"
 #include "core/log/glog.h"
@@ -12,12 +14,22 @@ namespace tz {
 using engine::Time;
 using script::Value;
 
+namespace {
+
+// The collector works in steps of about a kibibyte: one at the end of each frame, and one for each
+// kibibyte that scripts allocate. Left to itself it works only as scripts allocate, which piles its
+// work onto the busiest frames, and its own steps of eight take a game's heap in one or two.
+constexpr int kCollectorStepLog2 = 10;
+
+}  // namespace
+
 std::string ScriptErrorText(const std::exception& error) {
   return fmt::format("script exception: {} \n {}", error.what(), base::StackTraceOf(error));
 }
 
 void LuaManager::InitLuaEnv() {
   lua_env_ = std::make_unique<script::Interpreter>();
+  lua_gc(lua_env_->lua(), LUA_GCINC, 0, 0, kCollectorStepLog2);
   has_game_start_ = false;
   lua_env_->AddLoader(&CustomLoader);
 }
@@ -70,6 +82,10 @@ void LuaManager::ReloadScript(std::string_view script_name) {
 void LuaManager::Quit() { SafeDoString("GameMain.Destroy()"); }
 
 void LuaManager::Update() { entries_.update.Call(Time::delta_time(), Time::unscaled_delta_time()); }
+
+void LuaManager::StepCollector() {
+  if (lua_env_ && lua_gc(lua_env_->lua(), LUA_GCISRUNNING)) lua_env_->Tick();
+}
 
 void LuaManager::FixedUpdate() {
   entries_.fixed_update.Call(Time::fixed_time(), Time::fixed_delta_time());

@@ -117,6 +117,7 @@ void Main::Update() {
   UtilsPipline::Instance().Update(time, tick);
   MainDriver::Instance().Update();
   TzTimer::Instance().Update(time, tick);
+  LuaManager::Instance().StepCollector();
 }
 
 void Main::LateUpdate() { EntityRender::LateRender(); }

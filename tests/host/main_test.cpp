@@ -56,6 +56,20 @@ TEST_F(MainTest, AFrameKeepsItsOrderAndAnErrorPutsOffTheRest) {
   EXPECT_EQ(TakeNotes(), "update pipeline action timer ");
 }
 
+// The pause is so long that Lua would start no cycle of its own, as scripts allocate little here.
+TEST_F(MainTest, EachFrameStepsTheCollectorUntilTheScriptsStopIt) {
+  Start(R"(
+    function Drop(name) setmetatable({}, {__gc = function() Note(name) end}) end
+    collectgarbage("incremental", 1000)
+    Drop("first"))");
+  RunFrames(200);
+  EXPECT_EQ(TakeNotes(), "first ");
+
+  lua().SafeDoString(R"(collectgarbage("stop"); Drop("second"))");
+  RunFrames(200);
+  EXPECT_EQ(TakeNotes(), "");
+}
+
 TEST_F(MainTest, StartUpGoesOnAfterScriptErrorsAndEmptiesTheDownloads) {
   const auto download = dir().Write("data/patch/ui/half.ab", "x");
   Start(R"(
