@@ -1,4 +1,9 @@
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <vector>
 
 #include "battle/view/entity_render.h"
 #include "engine/ui/canvas/canvas.h"
@@ -10,11 +15,13 @@ namespace {
 
 constexpr int kFrameRate = 45;
 
-// The sample's map, hero and screens. The script's own work counts too, so it does the least: it
-// steers the sprites in circles.
+// The sample's map, hero and screens. The script's own work counts too, so it does little: it
+// steers the sprites in circles. It leaves the garbage that a game's frame leaves, so that the
+// collector runs as it does in play: the frame's input, what it reads back of the world, and the
+// text of the score.
 constexpr char kGame[] = R"lua(
   local Battle, Sprites = TZ.BattleSceneAdapt, TZ.SpriteControlAdapt
-  local uids, frame = {}, 0
+  local uids, frame, score = {}, 0, nil
 
   local function populate()
     Engine.GameObject("Main Camera"):AddComponent("Camera").gameObject.tag = "MainCamera"
@@ -40,7 +47,10 @@ constexpr char kGame[] = R"lua(
 
     local Ui = require("Common.Ui")
     for _, name in ipairs{"Battle.Hud", "Gallery.Basics", "Gallery.Controls"} do
-      Ui.Load(name, function(template) Ui.Create(template, Engine.GameObject.Find("UIRoot")) end)
+      Ui.Load(name, function(template)
+        local screen = Ui.Create(template, Engine.GameObject.Find("UIRoot"))
+        if name == "Battle.Hud" then score = Ui.Find(screen, "Status/Score", "CImageLabel") end
+      end)
     end
   end
 
@@ -48,13 +58,28 @@ constexpr char kGame[] = R"lua(
   function GameMain.Update()
     if frame == 0 then populate() end
     frame = frame + 1
+    if score then score.Text = tostring(frame) end
+    local input = {x = math.floor(math.cos(frame / 30) * 2000), y = math.floor(math.sin(frame / 30) * 2000)}
     if frame % 3 ~= 0 then return end
-    local x, y = math.floor(math.cos(frame / 30) * 2000), math.floor(math.sin(frame / 30) * 2000)
-    for _, uid in ipairs(uids) do Sprites.MoveSprite(uid, x, y, x, y, false, 0, 0, 0) end
+    local seen = {}
+    for i, uid in ipairs(uids) do
+      local _, x, y = Sprites.MoveSprite(uid, input.x, input.y, input.x, input.y, false, 0, 0, 0)
+      seen[i] = {uid = uid, x = x, y = y}
+    end
     Battle.UpdateAll(frame // 3)
   end
 )lua";
 
+// Main-thread time as the thread's own clock counts it, which leaves out the time that other work
+// on the machine takes from it.
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The share of a frame that the battle takes, and the distribution of its frames' times: a game is
+// judged by its worst frames.
 void BattleFrame(benchmark::State& state) {
   test::TestApp app;
   test::Content().Sample().Script("GameMain.lua", kGame).Install();
@@ -65,14 +90,35 @@ void BattleFrame(benchmark::State& state) {
   if (tz::EntityRender::GetRenderCount() < 208)
     return state.SkipWithError("the battle did not start");
 
+  std::vector<double> frames;
+  frames.reserve(static_cast<size_t>(state.max_iterations));
   const auto started = std::chrono::steady_clock::now();
-  bench::RunCountingAllocations(state, [&] { app.RunFrames(); });
+  bench::RunCountingAllocations(state, [&] {
+    const double start = ThreadSeconds();
+    app.RunFrames();
+    frames.push_back(ThreadSeconds() - start);
+  });
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
   state.counters["share"] = taken.count() / static_cast<double>(state.iterations()) * kFrameRate;
+
+  std::sort(frames.begin(), frames.end());
+  const auto milliseconds = [&](double fraction) {
+    const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(frames.size())));
+    return frames[std::max<size_t>(rank, 1) - 1] * 1000;
+  };
+  state.counters["median_ms"] = milliseconds(0.5);
+  state.counters["p99_ms"] = milliseconds(0.99);
+  state.counters["max_ms"] = milliseconds(1);
+  state.counters["p99/median"] = milliseconds(0.99) / milliseconds(0.5);
 }
-BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(900);
+// A minute of play.
+BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * kFrameRate);
 
 const bench::Limit kShare("share of a 45 fps frame for 200 animated sprites, 8 lights and a screen",
                           "BattleFrame", "share", 0.1);
+const bench::Limit kHitches("99th percentile of that frame's main-thread time over its median",
+                            "BattleFrame", "p99/median", 2);
+const bench::Limit kWorst("longest of 2,700 such frames, in ms of main-thread time", "BattleFrame",
+                          "max_ms", 1000.0 / kFrameRate / 4);
 
 }  // namespace

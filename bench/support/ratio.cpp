@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         figure && figure->range
             ? fmt::format("[{:.3f}-{:.3f}]", figure->range->first, figure->range->second)
             : "";
-    fmt::print("target {:<7} {:>9.3f} {:<15} (at most {:<5}) {}\n", verdict,
+    fmt::print("target {:<7} {:>9.3f} {:<15} (at most {:<5g}) {}\n", verdict,
                figure ? figure->value : 0, range, target.at_most, target.what);
   }
   benchmark::Shutdown();
