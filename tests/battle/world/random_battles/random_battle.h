@@ -20,8 +20,9 @@ class TzSpriteObj;
 // sprite and terrain adapters, in thousandths, as scripts give them; jumps, forces and flights,
 // which no adapter offers, go to the logics themselves.
 //
-// Draws of random numbers are separate statements or braced lists: the order in which a call's
-// arguments are evaluated differs between compilers.
+// Every number comes from one FixedRandom of the seed, which gives the same on every processor.
+// Draws are separate statements or braced lists: the order in which a call's arguments are
+// evaluated differs between compilers.
 class RandomBattle {
  public:
   // How often each thing that a battle should show happened.
