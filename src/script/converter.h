@@ -38,7 +38,7 @@ struct Converter {
     kPointer,   // T*
     kHandle,    // engine::Handle<T>
     kShared,    // std::shared_ptr<T> and std::weak_ptr<T>
-    kList,      // std::vector<T> and std::array<T, N>
+    kList,      // std::vector<T>, std::array<T, N>, and std::shared_ptr<const std::vector<T>>
     kOptional,  // a list of at most one
     kRecord,    // a declared field's record; a table to scripts
     kCallback,
@@ -68,7 +68,8 @@ struct Converter {
   std::shared_ptr<void> (*get_shared)(const void* value) = nullptr;
   void (*set_shared)(void* value, const std::shared_ptr<void>& object) = nullptr;
 
-  // kList and kOptional. An array cannot be resized. A record has one element for each field.
+  // kList and kOptional. An array cannot be resized. A record has one element for each field. A
+  // shared list also has get_shared, which answers the list.
   const Converter* element = nullptr;
   size_t (*size)(const void* value) = nullptr;
   void (*resize)(void* value, size_t size) = nullptr;

@@ -36,6 +36,7 @@ Interpreter::Interpreter() : state_(std::make_shared<bridge::State>()) {
   state_->Protect([this](lua_State* lua) {
     state_->objects = NewWeakTable(lua);
     state_->functions = NewWeakTable(lua);
+    state_->lists = NewWeakTable(lua);
     bridge::OpenLibraries(lua);
     bridge::OpenLists(lua);
     bridge::OpenClasses(lua);

@@ -93,6 +93,11 @@ bool Split(int whole, int& carried, int& half, Point& both) {
   return true;
 }
 
+std::shared_ptr<const std::vector<int>>& KeptList() {
+  static std::shared_ptr<const std::vector<int>> list;
+  return list;
+}
+
 SCRIPT_BINDINGS(BridgeTest) {
   bind.Class<Dog, Animal, Named>("Test.Dog")
       .Constructor<int>(script::Defaults(3))
@@ -134,6 +139,8 @@ SCRIPT_BINDINGS(BridgeTest) {
           script::Defaults(10, Point{2, 0}))
       .Static("Split", &Split, script::Out(2, 3))
       .Static("Echo", [](std::vector<std::string> list) { return list; })
+      .Static("Kept", [] { return KeptList(); })
+      .Static("Keep", [](std::shared_ptr<const std::vector<int>> list) { KeptList() = list; })
       .Static("Maybe", [](std::optional<int> number) { return number; })
       .Static("AsNamed", [](std::shared_ptr<Named> named) { return named; })
       .Static("Stray", []() -> std::shared_ptr<Animal> { return std::make_shared<UnboundDog>(); })
@@ -233,6 +240,25 @@ TEST_F(BridgeTest, ValueTypesAndListsAreCopies) {
     local seen = ""
     for i, text in pairs(list) do seen = seen .. i .. text end
     assert(seen == "0a1b\0c"))");
+}
+
+// A list kept in a shared_ptr is one Lua value while it lives, and keeps its C++ list alive.
+TEST_F(BridgeTest, ASharedListIsOneValue) {
+  KeptList() = std::make_shared<const std::vector<int>>(std::vector{1, 2});
+  RunLua(R"(
+    first = Api.Kept()
+    assert(first == Api.Kept() and first.Count == 2 and first[1] == 2)
+    Api.Keep({3})
+    assert(Api.Kept() ~= first and Api.Kept()[0] == 3 and first[0] == 1))");
+  const std::weak_ptr<const std::vector<int>> first = KeptList() =
+      std::make_shared<const std::vector<int>>(std::vector{4});
+  RunLua("held = Api.Kept()");
+  KeptList() = nullptr;
+  RunLua("collectgarbage()");
+  EXPECT_FALSE(first.expired());
+  RunLua("held = nil; collectgarbage()");
+  EXPECT_TRUE(first.expired());
+  RunLua("assert(Api.Kept() == nil)");
 }
 
 TEST_F(BridgeTest, DeclaredFieldsNeedNoBinding) {

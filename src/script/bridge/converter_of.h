@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -153,6 +154,32 @@ template <class T>
 struct Conversion<std::vector<T>> : ListConversion<std::vector<T>> {};
 template <class T, size_t kSize>
 struct Conversion<std::array<T, kSize>> : ListConversion<std::array<T, kSize>> {};
+
+// A list that C++ keeps and no longer changes. While it lives, a script sees it as one list, so
+// that `==` holds between two reads; what a script passes in becomes a new list.
+template <class T>
+struct Conversion<std::shared_ptr<const std::vector<T>>> {
+  static constexpr Converter Make() {
+    using List = std::vector<T>;
+    using Pointer = std::shared_ptr<const List>;
+    Converter type = Stored<Pointer>(Kind::kList);
+    type.element = &kConverter<T>;
+    type.get_shared = [](const void* v) -> std::shared_ptr<void> {
+      return std::const_pointer_cast<List>(*static_cast<const Pointer*>(v));
+    };
+    type.size = [](const void* v) -> size_t {
+      const Pointer& list = *static_cast<const Pointer*>(v);
+      return list ? list->size() : 0;
+    };
+    type.at = [](void* v, size_t index) -> void* {
+      return &const_cast<List&>(**static_cast<Pointer*>(v))[index];
+    };
+    type.resize = [](void* v, size_t size) {
+      *static_cast<Pointer*>(v) = std::make_shared<List>(size);
+    };
+    return type;
+  }
+};
 
 template <class T>
 struct Conversion<std::optional<T>> {

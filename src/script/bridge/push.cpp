@@ -49,15 +49,35 @@ void PushCallback(lua_State* lua, const Converter& type, const void* value) {
   lua_remove(lua, -2);
 }
 
+// The key under which a shared list's elements keep the C++ list.
+constexpr char kKeptList = 0;
+
 void PushList(lua_State* lua, const Converter& type, void* value) {
   luaL_checkstack(lua, LUA_MINSTACK, nullptr);
+  const std::shared_ptr<void> shared = type.get_shared ? type.get_shared(value) : nullptr;
+  if (type.get_shared && !shared) return lua_pushnil(lua);
+  if (shared) {
+    PushReferenced(lua, State::Of(lua).lists);
+    if (lua_rawgetp(lua, -1, shared.get()) != LUA_TNIL) return lua_remove(lua, -2);
+    lua_pop(lua, 1);
+  }
   lua_createtable(lua, static_cast<int>(type.size(value)), 0);
   size_t count = 0;
   for (; count < type.size(value); ++count) {
     Push(lua, *type.element, type.at(value, count));
     lua_rawseti(lua, -2, static_cast<lua_Integer>(count + 1));
   }
+  if (shared) {
+    // Kept for as long as the Lua list lives, so that no other list takes its address meanwhile.
+    PushKeeper(lua, shared);
+    lua_rawsetp(lua, -2, &kKeptList);
+  }
   WrapAsList(lua, static_cast<lua_Integer>(count));
+  if (shared) {
+    lua_pushvalue(lua, -1);
+    lua_rawsetp(lua, -3, shared.get());
+    lua_remove(lua, -2);
+  }
 }
 
 void PushRecord(lua_State* lua, const Converter& type, void* value) {

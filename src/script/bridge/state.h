@@ -53,6 +53,7 @@ class State : public std::enable_shared_from_this<State> {
   // References into Lua's registry.
   int objects = LUA_NOREF;         // weak: identity -> the object's one userdata
   int functions = LUA_NOREF;       // weak: a callback's identity -> its function
+  int lists = LUA_NOREF;           // weak: a shared list's address -> its one list
   int class_of_table = LUA_NOREF;  // class table -> Class*
   int list_metatable = LUA_NOREF;
   std::vector<int> class_tables;  // both by Class::index

@@ -31,7 +31,7 @@ SCRIPT_BINDINGS(BattleAdapters) {
   using Sprites = SpriteControlAdapt;
   bind.Class<Sprites>("Vek.TZ.SpriteControlAdapt")
       .StaticProperty("MapObj", &Sprites::map_obj, &Sprites::set_map_obj)
-      .StaticProperty("emptyList", [] { return std::vector<int32_t>(); })
+      .StaticProperty("emptyList", &Sprites::empty_list)
       .Static("CreateSprite", &Sprites::CreateSprite)
       .Static("RemoveSprite", &Sprites::RemoveSprite)
       .Static("MoveSprite", &Sprites::MoveSprite)

@@ -39,9 +39,10 @@ void Report(const MapCell* cell, int32_t& x, int32_t& y, int32_t& z) {
   z = cell->z;
 }
 
-std::vector<int32_t> SpritesInZoneOf(const MapCell* cell) {
+SpriteControlAdapt::SpriteIds SpritesInZoneOf(const MapCell* cell) {
   const MapZone* const zone = MapZone::GetZone(cell);
-  return zone ? zone->sprite_ids() : std::vector<int32_t>();
+  if (!zone) return SpriteControlAdapt::empty_list();
+  return std::make_shared<const std::vector<int32_t>>(zone->sprite_ids());
 }
 
 }  // namespace
@@ -143,13 +144,20 @@ void SpriteControlAdapt::GetSpriteCell(int32_t id, int32_t& x, int32_t& y, int32
   Report(CellOfSprite(id), x, y, z);
 }
 
-std::vector<int32_t> SpriteControlAdapt::GetZoneSprites(int32_t id) {
+SpriteControlAdapt::SpriteIds SpriteControlAdapt::GetZoneSprites(int32_t id) {
   return SpritesInZoneOf(CellOfSprite(id));
 }
 
-std::vector<int32_t> SpriteControlAdapt::GetZoneSpritesByCell(int32_t cell_x, int32_t cell_y,
-                                                              int32_t cell_z) {
+SpriteControlAdapt::SpriteIds SpriteControlAdapt::GetZoneSpritesByCell(int32_t cell_x,
+                                                                       int32_t cell_y,
+                                                                       int32_t cell_z) {
   return SpritesInZoneOf(TzTerrain::GetCell(cell_x, cell_y, cell_z));
+}
+
+// Never changed, and so shared by every battle and interpreter.
+const SpriteControlAdapt::SpriteIds& SpriteControlAdapt::empty_list() {
+  static const SpriteIds empty = std::make_shared<const std::vector<int32_t>>();
+  return empty;
 }
 
 void SpriteControlAdapt::PositionToCell(int32_t pos_x, int32_t pos_y, int32_t& cell_x,

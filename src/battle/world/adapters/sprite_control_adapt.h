@@ -44,8 +44,12 @@ class SpriteControlAdapt {
 
   static void GetSpritePosition(int32_t id, int32_t& x, int32_t& y);
   static void GetSpriteCell(int32_t id, int32_t& x, int32_t& y, int32_t& z);
-  static std::vector<int32_t> GetZoneSprites(int32_t id);
-  static std::vector<int32_t> GetZoneSpritesByCell(int32_t cell_x, int32_t cell_y, int32_t cell_z);
+  // A copy of the zone's uids, or emptyList when there is no sprite, cell or zone.
+  using SpriteIds = std::shared_ptr<const std::vector<int32_t>>;
+  static SpriteIds GetZoneSprites(int32_t id);
+  static SpriteIds GetZoneSpritesByCell(int32_t cell_x, int32_t cell_y, int32_t cell_z);
+  // The one list that answers nothing, which scripts may compare with.
+  static const SpriteIds& empty_list();
 
   static void PositionToCell(int32_t pos_x, int32_t pos_y, int32_t& cell_x, int32_t& cell_y,
                              int32_t& cell_z);

@@ -49,6 +49,11 @@ TEST_F(Adapters, AScriptPlaysAShortBattle) {
   RunLua(R"lua(
     local hero, x, y, z = spawn(500, 1500)
     expect("1 0 1 3", hero, x, y, z)
+    -- Nothing to report is the one empty list; a zone's sprites are a copy at each read.
+    local none = Sprites.emptyList
+    assert(none == Sprites.emptyList and none.Count == 0)
+    assert(Sprites.GetZoneSprites(99) == none and Sprites.GetZoneSpritesByCell(0, 0, 9) == none)
+    assert(Sprites.GetZoneSprites(hero) ~= Sprites.GetZoneSprites(hero))
     expect("2 -1 -1 -1", spawn(4500, 3500))
     local rival = spawn(3875, 1500)
     expect("1 3", text(Sprites.GetZoneSprites(hero)))

@@ -107,7 +107,8 @@ void RandomBattle::Observe(const Fighter& fighter) {
   hash_.Mix(x);
   hash_.Mix(y);
   hash_.Mix(z);
-  for (const int32_t uid : SpriteControlAdapt::GetZoneSprites(fighter.uid)) hash_.Mix(uid);
+  const auto zone = SpriteControlAdapt::GetZoneSprites(fighter.uid);
+  for (const int32_t uid : *zone) hash_.Mix(uid);
 
   hash_.Mix(sprite->position());
   hash_.Mix(sprite->header());

@@ -102,7 +102,8 @@ void RandomBattle::OrderLogics(Fighter& fighter, int32_t roll) {
     Sprites::PositionToCell(at_x, at_y, x, y, z);
     hash_.Mix(x + y * 100 + z * 10000);
     hash_.Mix(Sprites::GetTopCell(x, y));
-    for (const int32_t uid : Sprites::GetZoneSpritesByCell(x, y, z)) hash_.Mix(uid);
+    const auto zone = Sprites::GetZoneSpritesByCell(x, y, z);
+    for (const int32_t uid : *zone) hash_.Mix(uid);
   } else {
     // Scripts can name the map where a sprite belongs.
     int32_t x = 0, y = 0;
@@ -166,7 +167,7 @@ void RandomBattle::OrderDead() {
     int32_t x = -7, y = -7, height = -7;
     hash_.Mix(Sprites::MoveSprite(uid, 1000, 1000, 1, 0, false, x, y, height));
     hash_.Mix(x + y + height);
-    hash_.Mix(std::ssize(Sprites::GetZoneSprites(uid)));
+    hash_.Mix(std::ssize(*Sprites::GetZoneSprites(uid)));
     Sprites::RemoveSprite(uid);
   }
   if (!off_map_.empty() && random_.Range(0, 20) == 0) {
