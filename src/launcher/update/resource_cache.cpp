@@ -16,12 +16,21 @@ std::string ResourceCache::PathOf(std::string_view name) {
   return fmt::format("{0}/{1}", SystemConfig::OutsideResPath(), name);
 }
 
-std::optional<std::string> ResourceCache::UnfinishedVersion() {
+namespace {
+
+std::optional<std::string> MarkedVersion() {
   std::error_code ignored;
-  if (!fs::exists(PathOf(kUnfinishedMark), ignored)) return std::nullopt;
-  std::string version = base::ReadFile(PathOf(kUnfinishedMark));
+  const std::string mark = ResourceCache::PathOf(ResourceCache::kUnfinishedMark);
+  if (!fs::exists(mark, ignored)) return std::nullopt;
+  return base::ReadFile(mark);
+}
+
+}  // namespace
+
+std::optional<std::string> ResourceCache::UnfinishedVersion() {
+  std::optional<std::string> version = MarkedVersion();
   // Cut short between recording the version and removing the mark: the update is whole.
-  if (version == ReadVersion(PathOf(kVersionFile))) {
+  if (version && *version == ReadVersion(PathOf(kVersionFile))) {
     fs::remove(PathOf(kUnfinishedMark));
     return std::nullopt;
   }
@@ -30,7 +39,7 @@ std::optional<std::string> ResourceCache::UnfinishedVersion() {
 
 void ResourceCache::Install(const std::string& from, std::string_view name,
                             std::string_view version) {
-  if (UnfinishedVersion() != version) FileUtils::CreateFile(PathOf(kUnfinishedMark), version);
+  if (MarkedVersion() != version) FileUtils::CreateFile(PathOf(kUnfinishedMark), version);
   const std::string to = PathOf(name);
   fs::create_directories(fs::path(to).parent_path());
   std::error_code error;
