@@ -9,9 +9,15 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 set(TZ_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TZ_SANITIZE)
   add_compile_options(-fsanitize=${TZ_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  # GCC's flow analysis reports false positives in instrumented code.
-  add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${TZ_SANITIZE})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # GCC's flow analysis reports false positives in instrumented code.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+  # The sine table is computed at compile time, which takes more steps than Clang allows by default.
+  add_compile_options(-fconstexpr-steps=100000000)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-restrict) # GCC bug 105329: fires on "text" + std::string

@@ -21,7 +21,8 @@ struct PendingRoutine {
 };
 
 std::shared_ptr<PendingRoutine> AsyncLoadCfg(base::Action callback) {
-  return std::make_shared<PendingRoutine>(SystemConfig::AsyncLoadCfg(std::move(callback)));
+  return std::make_shared<PendingRoutine>(
+      PendingRoutine{SystemConfig::AsyncLoadCfg(std::move(callback))});
 }
 
 void StartRoutine(engine::Component& host, PendingRoutine& pending) {

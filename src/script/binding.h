@@ -145,7 +145,9 @@ class ClassBinder {
  private:
   template <class... Args>
   static decltype(auto) Construct(Args... arguments) {
-    if constexpr (kIsValue) {
+    if constexpr (kIsValue && std::is_aggregate_v<T>) {
+      return T{std::forward<Args>(arguments)...};  // Clang 14 takes no parentheses for these
+    } else if constexpr (kIsValue) {
       return T(std::forward<Args>(arguments)...);
     } else if constexpr (EngineObject<T>) {
       return engine::New<T>(std::forward<Args>(arguments)...);

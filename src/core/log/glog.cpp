@@ -119,9 +119,7 @@ void GLog::ClearLogFile(int keep_num) {
   }
   // The names carry the date, so the newest come first.
   std::ranges::sort(files, std::greater<>());
-  for (const fs::path& file : files | std::views::drop(std::max(keep_num, 0))) {
-    fs::remove(file, ignored);
-  }
+  for (size_t i = std::max(keep_num, 0); i < files.size(); ++i) fs::remove(files[i], ignored);
 }
 
 std::string GLog::GetLogInfo() { return TheLogger().writer.ReadLog(); }
@@ -130,7 +128,8 @@ std::string GLog::GetStackInfo() {
   try {
     const std::vector<engine::StackFrame> frames = engine::CaptureStackTrace();
     std::string text;
-    for (const engine::StackFrame& frame : frames | std::views::drop_while(IsLoggersOwn)) {
+    for (auto it = std::ranges::find_if_not(frames, IsLoggersOwn); it != frames.end(); ++it) {
+      const engine::StackFrame& frame = *it;
       text += fmt::format(" {}.{}()    (at {} : {})\n", frame.type.empty() ? "???" : frame.type,
                           frame.method, frame.file, frame.line);
     }

@@ -78,7 +78,8 @@ void Scheduler::CloseGaps(Step step) {
 
 RoutineId Scheduler::StartRoutine(Component& owner, Routine routine) {
   const RoutineId id{++last_routine_id_};
-  routines_.push_back(std::make_unique<RunningRoutine>(id, &owner, std::move(routine)));
+  routines_.push_back(
+      std::make_unique<RunningRoutine>(RunningRoutine{id, &owner, std::move(routine)}));
   Advance(*routines_.back());
   return id;
 }

@@ -44,16 +44,12 @@ void MonoNetPing::LateUpdate() {
   }
   // More digits of the frame rate would push the counts off the screen, and from 1000 on the
   // three significant ones would be an exponent.
-  text_.clear();
-  fmt::format_to(std::back_inserter(text_), "ping:{:.3f}  fps:", kPing);
-  if (fps_ < kThreeDigits) {
-    fmt::format_to(std::back_inserter(text_), "{:.3g}", fps_);
-  } else {
-    fmt::format_to(std::back_inserter(text_), "{:.0f}", fps_);
-  }
-  fmt::format_to(std::back_inserter(text_), "  rc:{}  reflor:{}", EntityRender::GetRenderCount(),
-                 ReflorRender::GetReflorCount());
-  Gui::Label({width - 500, 0, 200, 30}, text_, kNormalStyle);
+  const std::string fps =
+      fps_ < kThreeDigits ? fmt::format("{:.3g}", fps_) : fmt::format("{:.0f}", fps_);
+  const std::string text =
+      fmt::format("ping:{:.3f}  fps:{}  rc:{}  reflor:{}", kPing, fps,
+                  EntityRender::GetRenderCount(), ReflorRender::GetReflorCount());
+  Gui::Label({width - 500, 0, 200, 30}, text, kNormalStyle);
 }
 
 }  // namespace tz

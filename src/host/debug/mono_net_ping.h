@@ -19,7 +19,6 @@ class MonoNetPing : public MonoSingleton<MonoNetPing> {
   double last_measured_ = 0;  // real time
   int frames_ = 0;
   double fps_ = 0;
-  std::string text_;  // kept for its memory
 };
 
 }  // namespace tz

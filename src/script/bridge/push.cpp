@@ -24,7 +24,8 @@ int CallNative(lua_State* lua) {
 }
 
 void PushNative(lua_State* lua, const Converter& type, const void* value) {
-  const auto native = std::make_shared<NativeFunction>(type.clone(value), type.invoke);
+  const auto native =
+      std::make_shared<NativeFunction>(NativeFunction{type.clone(value), type.invoke});
   const Thunk forward = [](const void* target, void* const* arguments, void* result) {
     const NativeFunction& function = **static_cast<const NativeFunction* const*>(target);
     function.invoke(function.callback.get(), arguments, result);

@@ -45,7 +45,9 @@ EventSystem::EventSystem() : hook_(FramePhase::kEvents, [this] { DeliverQueue();
 EventSystem::Hit EventSystem::Raycast(Vector2 screen_point) {
   CanvasSystem& canvases = CanvasSystem::Get();
   canvases.Update();
-  for (const Canvas* const canvas : canvases.drawn_canvases() | std::views::reverse) {
+  const std::vector<Canvas*>& drawn = canvases.drawn_canvases();
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    const Canvas* const canvas = *it;
     const Handle<GraphicRaycaster> raycaster = canvas->GetComponent<GraphicRaycaster>();
     if (!raycaster || !raycaster->enabled()) continue;
     if (const Graphic* const graphic = raycaster->Raycast(*canvas, screen_point)) {
