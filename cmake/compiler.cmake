@@ -15,6 +15,15 @@ if(TZ_SANITIZE)
     add_compile_options(-Wno-maybe-uninitialized)
   endif()
 endif()
+option(TZ_FUZZ "Build the fuzz targets, every layer instrumented for libFuzzer (Clang only)" OFF)
+if(TZ_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    message(FATAL_ERROR "The fuzz targets need Clang's libFuzzer: configure with the fuzz preset")
+  endif()
+  # Clang 14 cannot assemble a coroutine that has both coverage counters and the prologue of the
+  # function-type check.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
   # The sine table is computed at compile time, which takes more steps than Clang allows by default.
   add_compile_options(-fconstexpr-steps=100000000)

@@ -1,0 +1,170 @@
+// Writes the seed corpora that come from real content and real traffic:
+//   fuzz_seeds SAMPLE_FOLDER OUT_FOLDER
+// OUT_FOLDER/<target>/ gets one file a seed, named after what it was made of.
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+#include "base/files.h"
+#include "base/process_state.h"
+#include "base/text.h"
+#include "engine/assets/bundle_archive.h"
+
+#include "engine/assets/asset_bundle_manifest.h"
+#include "net/kcp/endpoint.h"
+#include "pack/packed_content.h"
+#include "support/asset_input.h"
+#include "support/kcp_script.h"
+#include "support/pack/media.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Seeds = std::map<std::string, std::string>;  // bytes by name
+
+// A safe file name for a seed: the path with its slashes turned.
+std::string SeedName(std::string_view path) { return base::ReplaceAll(path, "/", "_"); }
+
+Seeds BundleSeeds(const pack::PackedContent& packed) {
+  Seeds seeds;
+  for (const auto& [name, bytes] : packed.bundles) seeds[SeedName(name)] = bytes;
+  seeds["version.ab"] = packed.version_bundle;
+  return seeds;
+}
+
+// Every file of the packed bundles.
+std::vector<engine::BundleEntry> AssetFiles(const pack::PackedContent& packed) {
+  std::vector<engine::BundleEntry> files;
+  for (const auto& [name, bytes] : packed.bundles) {
+    for (engine::BundleEntry& entry : engine::ReadBundleArchive(bytes)) {
+      files.push_back(std::move(entry));
+    }
+  }
+  return files;
+}
+
+template <size_t count>
+Seeds AssetSeeds(const std::vector<engine::BundleEntry>& files,
+                 const std::array<std::string_view, count>& endings) {
+  Seeds seeds;
+  for (const engine::BundleEntry& file : files) {
+    for (const std::string_view ending : endings) {
+      if (file.file.ends_with(ending)) {
+        seeds[SeedName(file.file)] = fuzz::AssetInput<count>::Seed(endings, ending, file.bytes);
+      }
+    }
+  }
+  return seeds;
+}
+
+// The text of the one file of a bundle.
+std::string TextOf(const std::string& bundle) {
+  return engine::ReadBundleArchive(bundle).at(0).bytes;
+}
+
+Seeds HotUpdateSeeds(const pack::PackedContent& packed, std::string_view target) {
+  if (target == "version_file") return {{"version", TextOf(packed.version_bundle)}};
+  if (target == "build_manifest") {
+    return {{"buildinfo", TextOf(packed.bundles.at(pack::PackedContent::kBuildManifest))}};
+  }
+  return {{"syscfg.json", '\0' + packed.read_only.at("syscfg.json")}};
+}
+
+// What the engine stores: a map of settings in CBOR.
+Seeds PreferenceSeeds() {
+  const nlohmann::json settings = {{"hok_languageidx", 2},
+                                   {"hok_languagedes", "English"},
+                                   {"music_volume", 0.8},
+                                   {"sound_effect", 1}};
+  std::string bytes;
+  nlohmann::json::to_cbor(settings, bytes);
+  return {{"settings", bytes}};
+}
+
+// Two endpoints in a short battle: messages both ways, a lost datagram, a message too long for
+// one segment. The seed is what the client's endpoint went through.
+Seeds KcpSeeds() {
+  using fuzz::KcpScript;
+  using tz::kcp::Endpoint;
+  std::string script = KcpScript::Start(0xfffff000);  // the clock wraps during the battle
+  std::vector<std::string> to_server, to_client;
+  Endpoint client(fuzz::kKcpConversation, [&](std::string_view d) { to_server.emplace_back(d); });
+  Endpoint server(fuzz::kKcpConversation, [&](std::string_view d) { to_client.emplace_back(d); });
+
+  uint32_t now = 0xfffff000;
+  for (int frame = 0; frame < 60; ++frame) {
+    if (frame % 7 == 0) {
+      const uint16_t size = frame == 21 ? 3000 : 20 + frame;
+      client.Send(std::string(size, 'c'));
+      script += KcpScript::Send(size);
+    }
+    if (frame % 5 == 0) server.Send(fmt::format("frame {} of the battle", frame));
+    now += 33;
+    script += KcpScript::Time(33);
+    client.Update(now);
+    server.Update(now);
+    for (const std::string& datagram : std::exchange(to_server, {})) server.Input(datagram, now);
+    while (server.Receive()) {
+    }
+    for (const std::string& datagram : std::exchange(to_client, {})) {
+      if (frame == 10) continue;  // lost on the way
+      script += KcpScript::Datagram(datagram);
+      client.Input(datagram, now);
+    }
+    while (client.Receive()) {
+    }
+  }
+  return {{"battle", script}};
+}
+
+void Write(const fs::path& folder, const Seeds& seeds) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const auto& [name, bytes] : seeds) base::WriteFile(folder / name, bytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: fuzz_seeds SAMPLE_FOLDER OUT_FOLDER\n";
+    return 2;
+  }
+  const fs::path out = argv[2];
+  try {
+    const base::ProcessScope scope;
+    const pack::PackedContent packed = pack::PackedContent::Pack(argv[1]);
+    const std::vector<engine::BundleEntry> files = AssetFiles(packed);
+    Write(out / "bundle_archive", BundleSeeds(packed));
+    Write(out / "asset_json", AssetSeeds(files, fuzz::kJsonEndings));
+    Seeds media = AssetSeeds(files, fuzz::kMediaEndings);
+    media["tone.wav"] = fuzz::AssetInput<5>::Seed(fuzz::kMediaEndings, ".wav", test::Wav(0.05f, 2));
+    Write(out / "asset_media", media);
+    const std::string manifest = std::string(engine::AssetBundleManifest::kObjectName) +
+                                 std::string(engine::AssetBundleManifest::kEnding);
+    Seeds manifests;
+    for (const engine::BundleEntry& file : files) {
+      if (file.file.ends_with(manifest)) manifests[SeedName(file.file)] = file.bytes;
+    }
+    Write(out / "bundle_manifest", manifests);
+    for (const char* const target : {"version_file", "build_manifest", "config_files"}) {
+      Write(out / target, HotUpdateSeeds(packed, target));
+    }
+    Seeds language;
+    for (const engine::BundleEntry& file : files) {
+      if (file.file.starts_with("Language/")) language[SeedName(file.file)] = file.bytes;
+    }
+    Write(out / "language", language);
+    Write(out / "preferences", PreferenceSeeds());
+    Write(out / "kcp_endpoint", KcpSeeds());
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "fuzz_seeds: " << error.what() << '\n';
+    return 1;
+  }
+}
