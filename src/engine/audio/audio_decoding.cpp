@@ -2,6 +2,7 @@
 #include <stb/stb_vorbis.h>
 
 #include <bit>
+#include <memory>
 
 #include "base/error.h"
 #include "base/numbers.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr uint32_t kMaxFrequency = 192000;
 constexpr size_t kMaxValues = 128 << 20;  // about 25 minutes of stereo
+
+// The decoder works in memory of ours: it loses some of what it takes for itself from a damaged
+// file, and this bounds what a file can make it take. A usual stereo file needs under a megabyte.
+constexpr int kVorbisMemory = 16 << 20;
 
 constexpr uint32_t kWavIntegers = 1;
 constexpr uint32_t kWavFloats = 3;
@@ -74,10 +79,15 @@ AudioSamples AudioSamples::FromWav(std::string file) {
 
 AudioSamples AudioSamples::FromOgg(std::string file) {
   int error = 0;
+  const auto memory = std::make_unique_for_overwrite<char[]>(kVorbisMemory);
+  const stb_vorbis_alloc allocation{memory.get(), kVorbisMemory};
   const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> stream(
       stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()),
-                             base::ToInt(static_cast<double>(file.size())), &error, nullptr),
+                             base::ToInt(static_cast<double>(file.size())), &error, &allocation),
       &stb_vorbis_close);
+  if (!stream && error == VORBIS_outofmem) {
+    base::Throw("the Ogg Vorbis file needs more than {} bytes to decode", kVorbisMemory);
+  }
   if (!stream) base::Throw("not an Ogg Vorbis file (error {})", error);
 
   const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
