@@ -155,11 +155,13 @@ int main(int argc, char** argv) {
     for (const char* const target : {"version_file", "build_manifest", "config_files"}) {
       Write(out / target, HotUpdateSeeds(packed, target));
     }
-    Seeds language;
+    Seeds language, maps;
     for (const engine::BundleEntry& file : files) {
       if (file.file.starts_with("Language/")) language[SeedName(file.file)] = file.bytes;
+      if (file.file.starts_with("Scenes/Config/MapData/")) maps[SeedName(file.file)] = file.bytes;
     }
     Write(out / "language", language);
+    Write(out / "map_data", maps);
     Write(out / "preferences", PreferenceSeeds());
     Write(out / "kcp_endpoint", KcpSeeds());
     return 0;
