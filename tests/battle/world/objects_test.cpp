@@ -20,7 +20,10 @@ class Spy : public BasicObjLogic {
 
   void OnStart() override { Note("start"); }
   void OnEnd() override { Note("end"); }
-  void OnPause() override { Note("pause"); }
+  void OnPause() override {
+    Note("pause");
+    on_pause();
+  }
   void OnResume() override { Note("resume"); }
   void OnSpeed(FixedNum rate) override { Note("speed " + rate.ToString()); }
   void OnRender(FixedNum, FixedNum) override { Note("render"); }
@@ -30,6 +33,7 @@ class Spy : public BasicObjLogic {
   }
 
   base::Action on_process;
+  base::Action on_pause;
 
  private:
   void Note(const std::string& what) { journal_.push_back(name_ + " " + what); }
@@ -216,6 +220,15 @@ TEST_F(Objects, TheMapsPauseAndSpeedReachItsSprites) {
   Step();
   EXPECT_THAT(journal_, ElementsAre("a speed 2", "a pause", "late 0.125", "a resume", "late resume",
                                     "a 0.25", "late 0.125"));
+}
+
+TEST_F(Objects, ASpriteThatLeavesDuringAWalkCostsNoOtherItsTurn) {
+  TzSpriteObj& first = *Spawn(1, 1);
+  AddSpy(first, "a")->on_pause = [this, &first] { map_->RemoveSpiritObj(first); };
+  AddSpy(*Spawn(2, 2), "b");
+  AddSpy(*Spawn(3, 3), "c");
+  map_->Pause();
+  EXPECT_THAT(journal_, ElementsAre("a pause", "b pause", "c pause"));
 }
 
 class Watcher : public BasicMapLogic {

@@ -40,12 +40,12 @@ void TzMapObj::Announcements::Clear() {
   next = 0;
 }
 
+// Over a snapshot: a visit may make sprites leave, and reading the list then closes it up, which
+// would cost the next sprite its turn in a walk by index.
 template <class Visit>
 void TzMapObj::ForEachSprite(Visit visit) {
-  for (size_t i = 0; i < map_sprites().size(); ++i) {
-    const std::shared_ptr<TzSpriteObj> sprite = sprites_[i];
-    visit(*sprite);
-  }
+  const SpriteList snapshot = map_sprites();
+  for (const std::shared_ptr<TzSpriteObj>& sprite : snapshot) visit(*sprite);
 }
 
 void TzMapObj::Destroy() {
