@@ -10,9 +10,9 @@ std::string_view MetamethodOf(Op op) {
   return kNames[static_cast<size_t>(op)];
 }
 
-Callable bridge::MakeCallable(const Signature& signature, Thunk thunk, const void* target,
-                              size_t bytes) {
-  Callable callable{&signature, thunk};
+Callable bridge::MakeCallable(const Signature& signature, Thunk thunk, QuickCall quick,
+                              const void* target, size_t bytes) {
+  Callable callable{&signature, thunk, quick};
   std::memcpy(callable.target, target, bytes);
   return callable;
 }

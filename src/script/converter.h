@@ -7,6 +7,8 @@
 
 #include "script/class_id.h"
 
+struct lua_State;
+
 namespace base {
 class EnumNames;
 }
@@ -20,9 +22,15 @@ namespace script {
 
 class Value;
 struct Signature;
+struct Member;
+struct Overload;
 
 // Calls the function stored at `target`, and constructs its result at `result`.
 using Thunk = void (*)(const void* target, void* const* arguments, void* result);
+
+// A lua_CFunction made for one signature, that calls the overload of the member with the arguments
+// on the stack.
+using QuickCall = int (*)(lua_State* lua, const Member& member, const Overload& overload);
 
 // How values of one C++ type cross the bridge.
 struct Converter {
@@ -97,6 +105,7 @@ struct Signature {
 struct Callable {
   const Signature* signature = nullptr;
   Thunk thunk = nullptr;
+  QuickCall quick = nullptr;  // for some signatures
   alignas(void*) std::byte target[2 * sizeof(void*)] = {};
 };
 

@@ -38,7 +38,6 @@ struct Overload {
   int required_count = 0;
   int accepted_count = 0;
   bool has_outputs = false;
-  bool is_plain = false;  // takes only numbers, booleans and objects, and answers at most a number
 };
 
 struct Member {

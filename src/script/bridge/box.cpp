@@ -129,8 +129,10 @@ int FinalizeBox(lua_State* lua) {
   Box* const box = Box::At(lua, 1);
   if (!box || !box->object) return 0;
 
-  const std::vector<Box*>& pinned = State::Of(lua).pinned;
-  if (std::ranges::find(pinned, box) != pinned.end()) {
+  // A script may bring back an object after the collector has found it unused, and pass it to a
+  // call; so, while a call runs, it waits.
+  const State& state = State::Of(lua);
+  if (state.calls > 0 && !state.closing) {
     lua_getmetatable(lua, 1);
     lua_setmetatable(lua, 1);  // asks Lua to finalize it again in a later cycle
     return 0;

@@ -25,7 +25,7 @@ struct Box {
   }
 
   // Null once the object is destroyed.
-  void* address() {
+  [[gnu::always_inline]] void* address() {
     if (!object || type->kind == Class::Kind::kShared || type->kind == Class::Kind::kValue) {
       return object;
     }
@@ -33,15 +33,11 @@ struct Box {
     return payload<engine::Handle<engine::Object>>().get();
   }
 
-  // The object, kept whole until the running C function returns. Null when it is not a `wanted`,
-  // or is destroyed.
-  void* BorrowAs(lua_State* lua, const Class& wanted) {
+  // The object, which stays whole until the running C function returns. Null when it is not a
+  // `wanted`, or is destroyed.
+  [[gnu::always_inline]] void* BorrowAs(const Class& wanted) {
     void* const found = address();
     if (!found) return nullptr;
-    // The memory of an engine object lasts until the frame's end in any case.
-    if (type->kind == Class::Kind::kShared || type->operations.destroy) {
-      State::Of(lua).pinned.push_back(this);
-    }
     return type == &wanted ? found : type->Upcast(found, wanted);
   }
 

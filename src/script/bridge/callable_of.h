@@ -2,19 +2,21 @@
 
 #include "base/event.h"
 #include "script/bridge/converter_of.h"
+#include "script/bridge/quick_call.h"
 
 // Makes a Callable of whatever a binding line names. `Self` is the class being bound. Members that
 // have the same type share one thunk.
 namespace script::bridge {
 
-Callable MakeCallable(const Signature& signature, Thunk thunk, const void* target, size_t bytes);
+Callable MakeCallable(const Signature& signature, Thunk thunk, QuickCall quick, const void* target,
+                      size_t bytes);
 
 template <class R, class... Args, class Function>
 Callable CallableAs(Function function) {
   static_assert(std::is_trivially_copyable_v<Function> &&
                 sizeof(Function) <= sizeof(Callable::target));
-  return MakeCallable(kSignature<R, Args...>, kThunk<Function, R, Args...>, &function,
-                      sizeof(Function));
+  return MakeCallable(kSignature<R, Args...>, kThunk<Function, R, Args...>,
+                      QuickCallOf<Function, R, Args...>(), &function, sizeof(Function));
 }
 
 template <class Pointer>

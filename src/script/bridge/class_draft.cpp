@@ -15,20 +15,6 @@ bool IsCopied(const Converter& type, const Registry& registry) {
   return bound && bound->kind == Class::Kind::kValue;
 }
 
-bool IsScalar(const Converter& type) {
-  using enum Converter::Kind;
-  return type.kind == kBool || type.kind == kFloat || (type.kind == kInteger && !type.names);
-}
-
-bool IsPlain(const Overload& overload) {
-  const auto is_plain = [](const Parameter& parameter) {
-    return IsScalar(*parameter.type) || parameter.type->kind == Converter::Kind::kObject;
-  };
-  return overload.callable.thunk && !overload.has_outputs &&
-         std::ranges::all_of(overload.parameters, is_plain) &&
-         (!overload.result() || IsScalar(*overload.result()));
-}
-
 }  // namespace
 
 Overload MakeOverload(const Callable& callable, bool has_self) {
@@ -48,6 +34,10 @@ Overload MakeOverload(const Callable& callable, bool has_self) {
 
 void CompleteOverload(Overload& overload, const Registry& registry) {
   for (Parameter& parameter : overload.parameters) {
+    // Calls then find the class without a look-up.
+    if (const ClassId* const id = parameter.type->class_id; id && !id->bound) {
+      id->bound = registry.Find(*id);
+    }
     if (parameter.passing != Parameter::Passing::kIn && !IsCopied(*parameter.type, registry)) {
       parameter.passing = Parameter::Passing::kIn;
     }
@@ -58,7 +48,8 @@ void CompleteOverload(Overload& overload, const Registry& registry) {
     parameter.may_be_left_out |= parameter.type->kind == Converter::Kind::kOptional;
     if (!parameter.may_be_left_out) overload.required_count = overload.accepted_count;
   }
-  overload.is_plain = IsPlain(overload);
+  // The quick way hands nothing back.
+  if (overload.has_outputs) overload.callable.quick = nullptr;
 }
 
 void ClassDraft::Name(const char* full_name, Class::Kind kind, const ClassOperations& operations) {

@@ -4,6 +4,7 @@
 #include "script/bridge/box.h"
 #include "script/bridge/dispatch.h"
 #include "script/bridge/held.h"
+#include "script/bridge/method_entries.h"
 
 namespace script::bridge {
 namespace {
@@ -22,8 +23,6 @@ void PushClosure(lua_State* lua, lua_CFunction function, const Member& member) {
   PushPointer(lua, member);
   lua_pushcclosure(lua, function, 1);
 }
-
-int CallMethod(lua_State* lua) { return CallMember(lua, Upvalue<Member>(lua, 1)); }
 
 // Lua passes the operand of a unary operator twice.
 int CallUnary(lua_State* lua) {
@@ -143,7 +142,7 @@ void PushMemberTable(lua_State* lua, const Class& type) {
   for (const auto& [name, member] : type.members) {
     if (!HasName(*member)) continue;
     if (member->kind == Member::Kind::kMethod) {
-      PushClosure(lua, &CallMethod, *member);
+      PushMethod(lua, *member);
     } else {
       PushPointer(lua, *member);
     }
@@ -189,7 +188,7 @@ int IndexClass(lua_State* lua) {
   if (member->kind != Member::Kind::kMethod) {
     return member->is_static() ? Get(lua, *member) : RaiseNeedsObject(lua, *member);
   }
-  PushClosure(lua, &CallMethod, *member);
+  PushMethod(lua, *member);
   lua_pushvalue(lua, 2);
   lua_pushvalue(lua, -2);
   lua_rawset(lua, 1);

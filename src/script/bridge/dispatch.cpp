@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "script/bridge/held.h"
 #include "script/bridge/marshal.h"
+#include "script/bridge/quick_call.h"
 
 namespace script::bridge {
 namespace {
@@ -167,7 +168,9 @@ int PushOutputs(lua_State* lua, const Overload& overload, void* const* arguments
   return count;
 }
 
-[[gnu::noinline]] int InvokeInFull(lua_State* lua, const Member& member, const Overload& overload) {
+}  // namespace
+
+int CallInFull(lua_State* lua, const Member& member, const Overload& overload) {
   Scratch scratch;
   void* arguments[kMaxParameters];
   ReadArguments(lua, member, overload, scratch, arguments);
@@ -187,58 +190,12 @@ int PushOutputs(lua_State* lua, const Overload& overload, void* const* arguments
   return (type ? 1 : 0) + (overload.has_outputs ? PushOutputs(lua, overload, arguments) : 0);
 }
 
-union Scalar {
-  bool flag;
-  float number;
-  int64_t integer;
-};
+namespace {
 
-// Null unless the value is just what the parameter takes.
-[[gnu::always_inline]] inline void* ReadPlain(lua_State* lua, int index, const Converter& type,
-                                              Scalar& scalar) {
-  if (type.kind == Kind::kObject) {
-    Box* const box = Box::At(lua, index);
-    const Class* const wanted = type.class_id->bound;
-    return box && wanted ? box->BorrowAs(lua, *wanted) : nullptr;
-  }
-  if (type.kind == Kind::kInteger) {
-    if (!lua_isinteger(lua, index)) return nullptr;
-    const int64_t number = lua_tointeger(lua, index);
-    if (number < type.min || number > type.max) return nullptr;
-    type.set_integer(&scalar, number);
-  } else if (type.kind == Kind::kFloat) {
-    if (lua_type(lua, index) != LUA_TNUMBER) return nullptr;
-    scalar.number = static_cast<float>(lua_tonumber(lua, index));
-  } else {
-    if (!lua_isboolean(lua, index)) return nullptr;
-    scalar.flag = lua_toboolean(lua, index);
-  }
-  return &scalar;
-}
-
-// Most calls pass an object and a few numbers. They take a short way, which leaves all else to the
-// full one: defaults, conversions and every error.
-[[gnu::always_inline]] inline int Invoke(lua_State* lua, const Member& member,
-                                         const Overload& overload) {
-  const int count = overload.accepted_count;
-  if (!overload.is_plain || lua_gettop(lua) != count) return InvokeInFull(lua, member, overload);
-
-  Scalar scalars[kMaxParameters];
-  void* arguments[kMaxParameters];
-  for (int i = 0; i < count; ++i) {
-    arguments[i] = ReadPlain(lua, i + 1, *overload.parameters[i].type, scalars[i]);
-    if (!arguments[i]) return InvokeInFull(lua, member, overload);
-  }
-  Scalar result;
-  overload.callable.thunk(overload.callable.target, arguments, &result);
-  const Converter* const type = overload.result();
-  if (!type) return 0;
-  if (type->kind == Kind::kInteger) {
-    lua_pushinteger(lua, type->get_integer(&result));
-  } else {
-    Push(lua, *type, &result);
-  }
-  return 1;
+// Inside Enter, which the quick way does itself.
+int Invoke(lua_State* lua, const Member& member, const Overload& overload) {
+  const QuickCall quick = overload.callable.quick;
+  return quick ? quick(lua, member, overload) : CallInFull(lua, member, overload);
 }
 
 // Negative when the arguments do not suit the overload.
@@ -272,20 +229,39 @@ const Overload* ChooseOverload(lua_State* lua, const Member& member) {
   return best;
 }
 
-int CallMember(lua_State* lua, const Member& member) {
+namespace {
+
+[[gnu::always_inline]] inline int CallOne(lua_State* lua, const Member& member,
+                                          const Overload& overload) {
+  if (const QuickCall quick = overload.callable.quick) return quick(lua, member, overload);
+  return Enter(lua, &member, [&] { return CallInFull(lua, member, overload); });
+}
+
+[[gnu::always_inline]] inline int Call(lua_State* lua, const Member& member) {
+  if (member.overloads.size() == 1) return CallOne(lua, member, member.overloads.front());
   return Enter(lua, &member, [&] {
-    const Overload* const overload =
-        member.overloads.size() == 1 ? member.overloads.data() : ChooseOverload(lua, member);
+    const Overload* const overload = ChooseOverload(lua, member);
     if (!overload) ThrowNoOverload(lua, member);
     return Invoke(lua, member, *overload);
   });
 }
 
+}  // namespace
+
+int CallMember(lua_State* lua, const Member& member) { return Call(lua, member); }
+
+int CallMethod(lua_State* lua) {
+  return Call(lua, *static_cast<const Member*>(lua_touserdata(lua, lua_upvalueindex(1))));
+}
+
 int CallOverload(lua_State* lua, const Member& member, const Overload& overload) {
-  return Enter(lua, &member, [&] { return Invoke(lua, member, overload); });
+  return CallOne(lua, member, overload);
 }
 
 int ReadMember(lua_State* lua, const Member& member) {
+  if (member.kind == Member::Kind::kProperty && member.readable()) {
+    return CallOverload(lua, member, member.overloads[Member::kGetter]);
+  }
   return Enter(lua, &member, [&] {
     if (!member.readable()) base::Throw("can only be written");
     if (member.kind == Member::Kind::kProperty) {
@@ -301,6 +277,9 @@ int ReadMember(lua_State* lua, const Member& member) {
 }
 
 int WriteMember(lua_State* lua, const Member& member) {
+  if (member.kind == Member::Kind::kProperty && member.writable()) {
+    return CallOverload(lua, member, member.overloads[Member::kSetter]);
+  }
   return Enter(lua, &member, [&] {
     if (member.kind == Member::Kind::kEvent) base::Throw("is an event: use its Add and Remove");
     if (!member.writable()) base::Throw("cannot be written");

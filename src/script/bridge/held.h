@@ -40,6 +40,8 @@ struct ValueAccess {
   static void Push(lua_State* lua, const Value& value);
 
   static const Held* HeldOf(const Value& value) { return value.held_.get(); }
+  static int64_t IntegerOf(const Value& value) { return value.integer_; }  // also of a boolean
+  static double FloatOf(const Value& value) { return value.float_; }
 };
 
 }  // namespace script::bridge

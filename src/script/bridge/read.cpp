@@ -239,7 +239,7 @@ void* ReadObject(lua_State* lua, int index, const ClassId& id) {
 
   const Class& wanted = RequireClass(id);
   if (Box* const box = Box::At(lua, index)) {
-    if (void* const address = box->BorrowAs(lua, wanted)) return address;
+    if (void* const address = box->BorrowAs(wanted)) return address;
     if (!box->address()) base::Throw("the {} has been destroyed", box->type->name);
   }
   base::Throw("expected {}, got {}", wanted.name, DescribeValue(lua, index));

@@ -45,8 +45,9 @@ class State : public std::enable_shared_from_this<State> {
   bool ended = false;    // its Interpreter is gone
   bool closing = false;  // the last finalizers are running
 
-  // The objects that running calls were given; the collector must leave them whole.
-  std::vector<Box*> pinned;
+  // Calls of bound members that are running. While any is, C++ may hold objects that only a script
+  // keeps, so their finalizers wait.
+  int calls = 0;
 
   std::vector<Interpreter::ModuleLoader> loaders;
 
@@ -74,14 +75,17 @@ template <class Body>
   struct Scope {
     ~Scope() {
       state.thread = outer_thread;
-      state.pinned.erase(state.pinned.begin() + outer_pins, state.pinned.end());
+      state.calls -= counted;
     }
     State& state;
     lua_State* outer_thread;
-    std::ptrdiff_t outer_pins;
+    int counted;
   };
+  // Only a member is given objects.
+  const int counted = member ? 1 : 0;
   State& state = State::Of(lua);
-  const Scope scope{state, std::exchange(state.thread, lua), std::ssize(state.pinned)};
+  state.calls += counted;
+  const Scope scope{state, std::exchange(state.thread, lua), counted};
   try {
     return body();
   } catch (const std::exception& error) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "script/bridge/state.h"
+#include "script/type_info.h"
+
+namespace script::bridge {
+
+// Pushes the C function through which scripts call a method, or a static function.
+void PushMethod(lua_State* lua, const Member& member);
+
+}  // namespace script::bridge
