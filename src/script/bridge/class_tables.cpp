@@ -94,17 +94,28 @@ const Member* IndexerAtKey(lua_State* lua, const Class& type) {
   return lua_type(lua, 2) == LUA_TNUMBER ? type.Find(Class::kIndexerName) : nullptr;
 }
 
-// Upvalues of both: a table from each name to its function or its Member, and the class.
-int IndexObject(lua_State* lua) {
-  lua_pushvalue(lua, 2);
-  const int found = lua_rawget(lua, lua_upvalueindex(1));
-  if (found == LUA_TFUNCTION) return 1;
-  if (found != LUA_TNIL) return Get(lua, *static_cast<const Member*>(lua_touserdata(lua, -1)));
+// Where a member table leaves a key that it does not have: see MakeMemberTable.
+const char kMissingKey = 0;
 
-  lua_settop(lua, 2);
+int RememberMissingKey(lua_State* lua) {
+  lua_rawsetp(lua, LUA_REGISTRYINDEX, &kMissingKey);
+  return 0;
+}
+
+[[gnu::noinline]] int IndexOtherwise(lua_State* lua, int found) {
+  if (found != LUA_TNIL) return Get(lua, *static_cast<const Member*>(lua_touserdata(lua, -1)));
+  lua_settop(lua, 1);
+  lua_rawgetp(lua, LUA_REGISTRYINDEX, &kMissingKey);
   const Class& type = Upvalue<Class>(lua, 2);
   const Member* const indexer = IndexerAtKey(lua, type);
   return indexer ? ReadMember(lua, *indexer) : RaiseNoMember(lua, type);
+}
+
+// Upvalues of both: a table from each name to its function or its Member, and the class. Most
+// reads are of methods, so the table takes the key from the stack.
+int IndexObject(lua_State* lua) {
+  const int found = lua_gettable(lua, lua_upvalueindex(1));
+  return found == LUA_TFUNCTION ? 1 : IndexOtherwise(lua, found);
 }
 
 int AssignToObject(lua_State* lua) {
@@ -137,6 +148,8 @@ int DescribeObject(lua_State* lua) {
   return 1;
 }
 
+// Looking up a name that the table does not have leaves the name in the registry, because
+// IndexObject has given up its copy.
 void PushMemberTable(lua_State* lua, const Class& type) {
   lua_createtable(lua, 0, static_cast<int>(type.members.size()));
   for (const auto& [name, member] : type.members) {
@@ -148,6 +161,14 @@ void PushMemberTable(lua_State* lua, const Class& type) {
     }
     SetRawField(lua, name);
   }
+  if (luaL_newmetatable(lua, "script.MemberTable")) {
+    lua_pushcfunction(lua, &RememberMissingKey);
+    SetRawField(lua, "__index");
+    // Made now, so that leaving a key there never allocates.
+    lua_pushboolean(lua, false);
+    lua_rawsetp(lua, LUA_REGISTRYINDEX, &kMissingKey);
+  }
+  lua_setmetatable(lua, -2);
 }
 
 void MakeMetatable(lua_State* lua, const Class& type) {
