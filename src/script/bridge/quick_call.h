@@ -199,19 +199,30 @@ template <class Arg>
   return Argument::Fill(overload.parameters[at].default_value, value);
 }
 
+// Some arguments are left out, and their defaults are taken instead.
+template <class... Args, size_t... kAt>
+[[gnu::always_inline]] inline bool TakeWithDefaults(
+    [[maybe_unused]] lua_State* lua, int count, const Overload& overload,
+    [[maybe_unused]] std::tuple<QuickStorage<Args>...>& values, std::index_sequence<kAt...>) {
+  return count >= overload.required_count && count < static_cast<int>(sizeof...(Args)) &&
+         (Take<Args>(lua, static_cast<int>(kAt), count, overload, std::get<kAt>(values)) && ...);
+}
+
 template <class Function, class R, class... Args, size_t... kAt>
 [[gnu::always_inline]] inline int QuickInvoke(lua_State* lua, const Member& member,
                                               const Overload& overload,
-                                              std::index_sequence<kAt...>) {
+                                              std::index_sequence<kAt...> at) {
   return Enter(
       lua, &member, [&]() __attribute__((always_inline)) {
-        const int count = lua_gettop(lua);
         std::tuple<QuickStorage<Args>...> values;
-        if (count > static_cast<int>(sizeof...(Args)) || count < overload.required_count ||
-            !(Take<Args>(lua, static_cast<int>(kAt), count, overload, std::get<kAt>(values)) &&
-              ...)) {
-          return CallInFull(lua, member, overload);
-        }
+        const int count = lua_gettop(lua);
+        const bool taken =
+            count == static_cast<int>(sizeof...(Args))
+                ? (QuickArgument<std::remove_cvref_t<Args>>::Read(
+                       lua, kAt + 1, kAt > 0 || !overload.has_self, std::get<kAt>(values)) &&
+                   ...)
+                : TakeWithDefaults<Args...>(lua, count, overload, values, at);
+        if (!taken) return CallInFull(lua, member, overload);
         const Function& function = *reinterpret_cast<const Function*>(overload.callable.target);
         return PushQuick<R>(lua, [&]() -> decltype(auto) {
           return function(PassQuick<Args>(std::get<kAt>(values))...);
