@@ -106,6 +106,8 @@ int RememberMissingKey(lua_State* lua) {
   if (found != LUA_TNIL) return Get(lua, *static_cast<const Member*>(lua_touserdata(lua, -1)));
   lua_settop(lua, 1);
   lua_rawgetp(lua, LUA_REGISTRYINDEX, &kMissingKey);
+  lua_pushboolean(lua, false);  // so that it keeps nothing alive
+  lua_rawsetp(lua, LUA_REGISTRYINDEX, &kMissingKey);
   const Class& type = Upvalue<Class>(lua, 2);
   const Member* const indexer = IndexerAtKey(lua, type);
   return indexer ? ReadMember(lua, *indexer) : RaiseNoMember(lua, type);
