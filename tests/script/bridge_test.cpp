@@ -149,10 +149,18 @@ SCRIPT_BINDINGS(BridgeTest) {
       .Static("Kill", [](engine::Object& object) { engine::DestroyImmediate(object); })
       .Static("SameType", [](const engine::Type& type) -> const engine::Type& { return type; })
       .Static("Doubler", []() -> base::Callback<int(int)> { return [](int n) { return 2 * n; }; })
-      .Static("With", [](Dog& dog, std::string text, base::Action action) {
-        action();
-        return dog.label + text;
-      });
+      .Static("With",
+              [](Dog& dog, std::string text, base::Action action) {
+                action();
+                return dog.label + text;
+              })
+      .Static(
+          "Greet",
+          [](std::string_view name, const std::string& end, float scale, const GameObject* to) {
+            return std::string(name) + end + std::to_string(static_cast<int>(scale)) +
+                   (to ? to->name() : "");
+          },
+          script::Defaults("!", 2, nullptr));
 }
 
 class BridgeTest : public test::ScriptTest {
@@ -179,6 +187,14 @@ TEST_F(BridgeTest, ChoosesOverloadsAndFillsInDefaults) {
     assert(done and carried == 9 and half == 4 and both == Point(8, 4)))");
 }
 
+TEST_F(BridgeTest, TextsHandlesAndDefaultsPassAsTheyAre) {
+  AddGadget();
+  RunLua(R"(
+    assert(Api.Greet("a") == "a!2" and Api.Greet("a", "?", 3.5) == "a?3")
+    assert(Api.Greet("a\0b", "\0", 1, box) == "a\0b\0" .. "1Box" and Api.Greet("a", nil) == "a!2")
+    assert(Api.Same(box) == box and Api.Same(nil) == nil and Api.NameOf(box) == "Box"))");
+}
+
 TEST_F(BridgeTest, ErrorsNameTheClassAndMember) {
   AddGadget();
   const std::pair<const char*, const char*> cases[] = {
@@ -200,6 +216,10 @@ TEST_F(BridgeTest, ErrorsNameTheClassAndMember) {
       {"Dog().Itself(gadget)", "Test.Animal.Itself: expected Test.Animal, got Test.Gadget"},
       {"Dog().Itself()", "colon"},
       {"Dog().tail = 1", "Test.Dog has no member 'tail'"},
+      {"return Dog().tail", "Test.Dog has no member 'tail'"},
+      {"return Point(1, 2)[1]", "Test.Point has no member '1'"},
+      {"Api.Greet(1)", "Test.Api.Greet: argument 1: expected string, got 1"},
+      {"Api.Greet('a', '', 1, Dog())", "argument 4: expected Engine.GameObject, got Test.Dog"},
       {"Dog().label = 'x'", "Test.Named.label: cannot be written"},
       {"Dog().Speak = print", "Test.Dog.Speak: cannot be written"},
       {"Dog().mood = 1", "Test.Animal.mood: expected Test.Mood, got 1"},
