@@ -192,12 +192,6 @@ int CallInFull(lua_State* lua, const Member& member, const Overload& overload) {
 
 namespace {
 
-// Inside Enter, which the quick way does itself.
-int Invoke(lua_State* lua, const Member& member, const Overload& overload) {
-  const QuickCall quick = overload.callable.quick;
-  return quick ? quick(lua, member, overload) : CallInFull(lua, member, overload);
-}
-
 // Negative when the arguments do not suit the overload.
 int Score(lua_State* lua, const Overload& overload) {
   const int count = lua_gettop(lua);
@@ -231,6 +225,7 @@ const Overload* ChooseOverload(lua_State* lua, const Member& member) {
 
 namespace {
 
+// The quick way enters by itself.
 [[gnu::always_inline]] inline int CallOne(lua_State* lua, const Member& member,
                                           const Overload& overload) {
   if (const QuickCall quick = overload.callable.quick) return quick(lua, member, overload);
@@ -242,7 +237,8 @@ namespace {
   return Enter(lua, &member, [&] {
     const Overload* const overload = ChooseOverload(lua, member);
     if (!overload) ThrowNoOverload(lua, member);
-    return Invoke(lua, member, *overload);
+    const QuickCall quick = overload->callable.quick;
+    return quick ? quick(lua, member, *overload) : CallInFull(lua, member, *overload);
   });
 }
 
@@ -264,9 +260,6 @@ int ReadMember(lua_State* lua, const Member& member) {
   }
   return Enter(lua, &member, [&] {
     if (!member.readable()) base::Throw("can only be written");
-    if (member.kind == Member::Kind::kProperty) {
-      return Invoke(lua, member, member.overloads[Member::kGetter]);
-    }
     if (member.kind == Member::Kind::kConstant) {
       ValueAccess::Push(lua, member.constant);
     } else {
@@ -283,9 +276,6 @@ int WriteMember(lua_State* lua, const Member& member) {
   return Enter(lua, &member, [&] {
     if (member.kind == Member::Kind::kEvent) base::Throw("is an event: use its Add and Remove");
     if (!member.writable()) base::Throw("cannot be written");
-    if (member.kind == Member::Kind::kProperty) {
-      return Invoke(lua, member, member.overloads[Member::kSetter]);
-    }
     struct Source {
       lua_State* lua;
       const Converter* type;

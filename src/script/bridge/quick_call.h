@@ -29,8 +29,10 @@ template <class T>
 struct QuickArgument;
 
 template <class T>
-requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) ||
-    std::is_enum_v<T> struct QuickArgument<T> {
+concept Integer = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
+
+template <Integer T>
+struct QuickArgument<T> {
   using Storage = T;
   [[gnu::always_inline]] static bool Fits(int64_t number) {
     return number >= kConverter<T>.min && number <= kConverter<T>.max;
@@ -61,8 +63,9 @@ struct QuickArgument<bool> {
     return true;
   }
   static bool Fill(const Value& given, bool& value) {
+    if (given.kind() != Value::Kind::kBool) return false;
     value = ValueAccess::IntegerOf(given) != 0;
-    return given.kind() == Value::Kind::kBool;
+    return true;
   }
 };
 
