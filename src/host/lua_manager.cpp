@@ -18,7 +18,8 @@ namespace {
 
 // The collector works in steps of about a kibibyte: one at the end of each frame, and one for each
 // kibibyte that scripts allocate. Left to itself it works only as scripts allocate, which piles its
-// work onto the busiest frames, and its own steps of eight take a game's heap in one or two.
+// work onto the busiest frames, in steps eight times as large: one of them collects a heap of half
+// a mebibyte whole.
 constexpr int kCollectorStepLog2 = 10;
 
 }  // namespace
