@@ -14,6 +14,7 @@ pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(re2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 
 find_package(GTest QUIET)

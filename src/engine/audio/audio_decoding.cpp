@@ -1,7 +1,8 @@
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 
 #include "base/error.h"
@@ -13,10 +14,6 @@ namespace {
 
 constexpr uint32_t kMaxFrequency = 192000;
 constexpr size_t kMaxValues = 128 << 20;  // about 25 minutes of stereo
-
-// The decoder works in memory of ours: it loses some of what it takes for itself from a damaged
-// file, and this bounds what a file can make it take. A usual stereo file needs under a megabyte.
-constexpr int kVorbisMemory = 16 << 20;
 
 constexpr uint32_t kWavIntegers = 1;
 constexpr uint32_t kWavFloats = 3;
@@ -77,25 +74,40 @@ AudioSamples AudioSamples::FromWav(std::string file) {
   return samples;
 }
 
+// The reference decoder, which trusts no length that a file states.
 AudioSamples AudioSamples::FromOgg(std::string file) {
-  int error = 0;
-  const auto memory = std::make_unique_for_overwrite<char[]>(kVorbisMemory);
-  const stb_vorbis_alloc allocation{memory.get(), kVorbisMemory};
-  const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> stream(
-      stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()),
-                             base::ToInt(static_cast<double>(file.size())), &error, &allocation),
-      &stb_vorbis_close);
-  if (!stream && error == VORBIS_outofmem) {
-    base::Throw("the Ogg Vorbis file needs more than {} bytes to decode", kVorbisMemory);
-  }
-  if (!stream) base::Throw("not an Ogg Vorbis file (error {})", error);
+  struct Reading {
+    std::string_view bytes;
+    size_t position = 0;
+  } reading{file};
+  ov_callbacks callbacks{};
+  callbacks.read_func = [](void* into, size_t size, size_t count, void* source) -> size_t {
+    auto& from = *static_cast<Reading*>(source);
+    const size_t taken = std::min(size * count, from.bytes.size() - from.position);
+    std::memcpy(into, from.bytes.data() + from.position, taken);
+    from.position += taken;
+    return size == 0 ? 0 : taken / size;
+  };
 
-  const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
-  AudioSamples samples = Silence(static_cast<uint32_t>(info.channels), info.sample_rate);
+  OggVorbis_File stream;
+  if (const int error = ov_open_callbacks(&reading, &stream, nullptr, 0, callbacks); error < 0) {
+    base::Throw("not an Ogg Vorbis file (error {})", error);
+  }
+  const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closing(&stream, &ov_clear);
+  const vorbis_info& info = *ov_info(&stream, -1);
+  AudioSamples samples =
+      Silence(static_cast<uint32_t>(info.channels), static_cast<uint32_t>(info.rate));
   int16_t block[8192];
-  while (const int frames = stb_vorbis_get_samples_short_interleaved(
-             stream.get(), samples.channels, block, static_cast<int>(std::size(block)))) {
-    samples.values.insert(samples.values.end(), block, block + frames * samples.channels);
+  for (int section = 0;;) {
+    const long bytes = ov_read(&stream, reinterpret_cast<char*>(block), sizeof block,
+                               std::endian::native == std::endian::big, 2, 1, &section);
+    if (bytes == 0) break;
+    if (bytes == OV_HOLE) continue;  // a page was lost, and the sound goes on after it
+    if (bytes < 0) base::Throw("the Ogg Vorbis file is damaged (error {})", bytes);
+    if (ov_info(&stream, section)->channels != samples.channels) {
+      base::Throw("the Ogg Vorbis file changes its number of channels");
+    }
+    samples.values.insert(samples.values.end(), block, block + bytes / 2);
     if (samples.values.size() > kMaxValues) base::Throw("the sound is too long");
   }
   samples.values.shrink_to_fit();

@@ -68,6 +68,15 @@ TEST_F(AudioTest, DecodesOgg) {
   EXPECT_THROW(AudioSamples::FromOgg(test::Wav(1)), base::Error);
 }
 
+TEST_F(AudioTest, RefusesOggWhoseHeadersLie) {
+  // Comment headers whose lengths and counts lie, as a damaged or hostile bundle may hold them.
+  for (const char* const name : {"ogg-decoder-overflow", "ogg-decoder-leak"}) {
+    const std::string input =
+        base::ReadFile(test::SourceDir() / "tests/fuzz/seeds/asset_media" / name);
+    EXPECT_THROW(AudioSamples::FromOgg(input.substr(1)), base::Error) << name;
+  }
+}
+
 TEST_F(AudioTest, PlaysByTheUnscaledClockAndItsPitch) {
   AudioSource& source = Playing();
   EXPECT_EQ(source.volume(), 1);
