@@ -34,9 +34,11 @@ Overload MakeOverload(const Callable& callable, bool has_self) {
 
 void CompleteOverload(Overload& overload, const Registry& registry) {
   for (Parameter& parameter : overload.parameters) {
-    // Calls then find the class without a look-up.
+    // Calls then find the class without a look-up. Only the full way names a class that is not
+    // bound.
     if (const ClassId* const id = parameter.type->class_id; id && !id->bound) {
       id->bound = registry.Find(*id);
+      if (!id->bound) overload.callable.quick = nullptr;
     }
     if (parameter.passing != Parameter::Passing::kIn && !IsCopied(*parameter.type, registry)) {
       parameter.passing = Parameter::Passing::kIn;

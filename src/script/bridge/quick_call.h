@@ -17,10 +17,11 @@
 // anything else it gives way to the full way, which converts by description and raises the errors.
 namespace script::bridge {
 
-// The object at `index`, when it is a live one of the class or of one below it.
+// The object at `index`, when it is a live one of the class or of one below it. The class is bound,
+// or the overload would have no quick way.
 [[gnu::always_inline]] inline void* Borrow(lua_State* lua, int index, const ClassId& id) {
   Box* const box = Box::At(lua, index);
-  return box && id.bound ? box->BorrowAs(*id.bound) : nullptr;  // bound as classes link
+  return box ? box->BorrowAs(*id.bound) : nullptr;
 }
 
 // How the quick way holds an argument of type T: Read from the stack, or Fill from a default.
