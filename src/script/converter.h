@@ -17,7 +17,7 @@ struct Shape;
 }
 
 // C++ types and functions, described as data. One piece of code in the bridge converts by these
-// descriptions, so a binding compiles to little more than its call.
+// descriptions; a binding compiles to its call, and to a quick way for the common signatures.
 namespace script {
 
 class Value;
@@ -28,8 +28,8 @@ struct Overload;
 // Calls the function stored at `target`, and constructs its result at `result`.
 using Thunk = void (*)(const void* target, void* const* arguments, void* result);
 
-// A lua_CFunction made for one signature, that calls the overload of the member with the arguments
-// on the stack.
+// Calls the overload of a member with the arguments on the Lua stack, as Lua calls a C function;
+// made for one signature, it leaves to the full way any argument that needs converting.
 using QuickCall = int (*)(lua_State* lua, const Member& member, const Overload& overload);
 
 // How values of one C++ type cross the bridge.
