@@ -94,7 +94,7 @@ const Member* IndexerAtKey(lua_State* lua, const Class& type) {
   return lua_type(lua, 2) == LUA_TNUMBER ? type.Find(Class::kIndexerName) : nullptr;
 }
 
-// Where a member table leaves a key that it does not have: see MakeMemberTable.
+// Where a member table leaves a key that it does not have: see PushMemberTable.
 const char kMissingKey = 0;
 
 int RememberMissingKey(lua_State* lua) {
