@@ -218,6 +218,8 @@ TEST_F(BridgeTest, ErrorsNameTheClassAndMember) {
       {"Dog().tail = 1", "Test.Dog has no member 'tail'"},
       {"return Dog().tail", "Test.Dog has no member 'tail'"},
       {"return Point(1, 2)[1]", "Test.Point has no member '1'"},
+      {"return Dog()[nil]", "Test.Dog has no member 'nil'"},
+      {"pcall(function() return Dog()[nil] end) return Dog()[{}]", "has no member 'table"},
       {"Api.Greet(1)", "Test.Api.Greet: argument 1: expected string, got 1"},
       {"Api.Greet('a', '', 1, Dog())", "argument 4: expected Engine.GameObject, got Test.Dog"},
       {"Dog().label = 'x'", "Test.Named.label: cannot be written"},
