@@ -85,4 +85,24 @@ constexpr int64_t DivideRaw(int64_t a, int64_t b) {
   return negative ? -static_cast<int64_t>(quotient) : static_cast<int64_t>(quotient);
 }
 
+// The whole part, rounded down, of DivideRaw(a, b) / 2^32, which is what AsInt reads of a
+// quotient (-1 for b = 0), by one 64-bit division. With |a| = k|b| + r and q the magnitude of the
+// rounded quotient, q >= (k + 1) × 2^32 exactly when 2^33 (|b| - r) <= |b|, which gives a positive
+// quotient's whole part, and q > k × 2^32 exactly when 2^33 r >= |b|, which gives a negative one's.
+// A saturated quotient has the whole part of the limit; so has the one that rounds up to 2^63.
+constexpr int32_t DivideToInt(int64_t a, int64_t b) {
+  if (b == 0) return -1;
+  const bool negative = (a < 0) != (b < 0);
+  const uint64_t dividend = Magnitude(a);
+  const uint64_t divisor = Magnitude(b);
+  if (dividend >> 31 >= divisor) return negative ? INT32_MIN : INT32_MAX;
+
+  const uint64_t whole = dividend / divisor;
+  const uint64_t rest = dividend % divisor;
+  if (negative)
+    return static_cast<int32_t>(-static_cast<int64_t>(whole + (rest > (divisor - 1) >> 33)));
+  const uint64_t up = whole + (divisor - rest <= divisor >> 33);
+  return static_cast<int32_t>(up > INT32_MAX ? INT32_MAX : up);
+}
+
 }  // namespace tz::wide

@@ -59,6 +59,33 @@ TEST(FixedNum, NativePathIsExact) { ExpectExactArithmetic<wide::Native>(); }
 
 TEST(FixedNum, PortablePathIsExact) { ExpectExactArithmetic<wide::Portable>(); }
 
+// Around every power of two, and where the rounding of the quotient decides its whole part: a
+// rest just below the divisor, or just above zero, for divisors of 2^33 and more.
+TEST(FixedNum, WholePartOfAQuotientMatchesTheDivision) {
+  std::vector<int64_t> dividends = Operands();
+  const std::vector<int64_t> divisors = Operands();
+  for (const int64_t divisor : divisors) {
+    const uint64_t magnitude = wide::Magnitude(divisor);
+    if (magnitude >> 33 == 0) continue;
+    for (const uint64_t whole : {uint64_t{0}, uint64_t{1}, uint64_t{7}, uint64_t{1} << 20}) {
+      for (const uint64_t rest : {magnitude - (magnitude >> 33) - 1, magnitude - (magnitude >> 33),
+                                  (magnitude - 1) >> 33, ((magnitude - 1) >> 33) + 1}) {
+        const unsigned __int128 dividend = static_cast<unsigned __int128>(whole) * magnitude + rest;
+        if (dividend >> 63 != 0) continue;
+        dividends.push_back(static_cast<int64_t>(dividend));
+        dividends.push_back(-static_cast<int64_t>(dividend));
+      }
+    }
+  }
+  for (const int64_t b : divisors) {
+    for (const int64_t a : dividends) {
+      const FixedNum quotient = FixedNum::FromRaw(a) / FixedNum::FromRaw(b);
+      ASSERT_EQ(wide::DivideToInt(a, b), quotient.AsInt()) << a << " / " << b;
+    }
+  }
+  EXPECT_EQ(wide::DivideToInt(5, 0), -1);
+}
+
 TEST(FixedNum, SumsWrapAndDivisionByZeroGivesMinusOne) {
   const auto largest = FixedNum::FromRaw(INT64_MAX);
   const auto smallest = FixedNum::FromRaw(INT64_MIN);

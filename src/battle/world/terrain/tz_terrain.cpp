@@ -138,8 +138,9 @@ const MapBorderList& TzTerrain::border_list() { return TheGrid().borders; }
 const std::vector<MapColumn>& TzTerrain::column_list() { return TheGrid().columns; }
 
 TzVector2 TzTerrain::IntPosition(FixedVec2 position) {
-  const FixedVec2 in_cells = position / MapCell::size();
-  return {in_cells.x.AsInt(), in_cells.y.AsInt()};
+  // (position / size).AsInt(), without the 128-bit division: every move asks this.
+  const int64_t size = MapCell::size().raw();
+  return {wide::DivideToInt(position.x.raw(), size), wide::DivideToInt(position.y.raw(), size)};
 }
 
 bool TzTerrain::IsValid(int32_t x, int32_t y) {
