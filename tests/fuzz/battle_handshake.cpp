@@ -43,9 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.remove_prefix(1 + length);
   }
   replies.push_back("\x7f\xff\xff\xff");
+  // The server speaks KCP once it has answered, which is another target's part.
   uint32_t expected = 0;
-  for (const std::string& reply : replies) {
-    if ((expected = ConversationOf(reply).value_or(0))) break;
+  for (size_t i = 0; i < replies.size(); ++i) {
+    if ((expected = ConversationOf(replies[i]).value_or(0))) {
+      replies.resize(i + 1);
+      break;
+    }
   }
 
   const fuzz::FuzzApp app;
