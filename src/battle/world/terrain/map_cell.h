@@ -58,11 +58,17 @@ class MapCell : public std::enable_shared_from_this<MapCell> {
   MapCellSide header = MapCellSide::None;
   bool active = false;  // can be walked on
   bool suggest_astar = true;
+
+ private:
+  // Every move asks, so it sits in the padding after the flags: with the control block of
+  // make_shared, what a move reads of a cell then spans 64 bytes, often a single cache line.
+  bool is_slope_ = false;
+
+ public:
   std::shared_ptr<MapBuild> build;
   int32_t model = 0;
 
  private:
-  bool is_slope_ = false;  // every move asks, and reading the list would cost a cache miss
   std::vector<int32_t> types_;
 };
 
