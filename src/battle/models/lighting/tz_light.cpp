@@ -59,11 +59,21 @@ bool TzLight::GetLight(Vector2 place, Vector3& color, float& power) const {
   return true;
 }
 
+void TzLight::set_sharp(std::vector<TzVector2> offsets) {
+  sharp_ = std::move(offsets);
+  sharp_reach_ = -1;
+  for (const TzVector2 offset : sharp_) {
+    sharp_reach_ =
+        std::max({sharp_reach_, std::abs(int64_t{offset.x}), std::abs(int64_t{offset.y})});
+  }
+}
+
 void TzLight::CreateMeshSharp(float radius) {
   const int half_width = HalfWidth(radius);
   for (int x = -half_width; x <= half_width; ++x) {
     for (int y = -half_width; y <= half_width; ++y) sharp_.push_back({x, y});
   }
+  sharp_reach_ = std::max<int64_t>(sharp_reach_, half_width);
 }
 
 bool TzLight::CheckMeshSharp(int x, int y) const {
@@ -100,6 +110,10 @@ void TzLight::UpdateLight(float cur_time, float tick) {
 
 // By the square as it now is, whoever wrote it, as a change of cell files the light.
 void TzLight::UpdateMeshor(Meshor& point) {
+  // Each new point asks every light, and most lie beyond the square.
+  const int64_t dx = int64_t{point.x()} - cell_.x;
+  const int64_t dy = int64_t{point.y()} - cell_.y;
+  if (std::abs(dx) > sharp_reach_ || std::abs(dy) > sharp_reach_) return;
   const auto covers = [&](TzVector2 offset) {
     return int64_t{cell_.x} + offset.x == point.x() && int64_t{cell_.y} + offset.y == point.y();
   };

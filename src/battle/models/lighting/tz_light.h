@@ -43,7 +43,7 @@ class TzLight final : public Entity {
 
   // The square, as offsets from the light's cell.
   const std::vector<TzVector2>& sharp() const { return sharp_; }
-  void set_sharp(std::vector<TzVector2> offsets) { sharp_ = std::move(offsets); }
+  void set_sharp(std::vector<TzVector2> offsets);
   void CreateMeshSharp(float radius);       // appends
   bool CheckMeshSharp(int x, int y) const;  // by the square that its first reach sized
 
@@ -75,6 +75,7 @@ class TzLight final : public Entity {
   Values current_;
   const int half_width_;
   std::vector<TzVector2> sharp_;
+  int64_t sharp_reach_ = -1;  // the largest |x| or |y| of the square's offsets; -1 for none
   TzVector2 cell_;
   engine::Vector3 last_position_;
   std::shared_ptr<LightAction> action_;
