@@ -19,6 +19,7 @@
 #include "net/kcp/endpoint.h"
 #include "pack/packed_content.h"
 #include "support/asset_input.h"
+#include "support/battle/map_template.h"
 #include "support/kcp_script.h"
 #include "support/pack/media.h"
 
@@ -161,6 +162,9 @@ int main(int argc, char** argv) {
       if (file.file.starts_with("Scenes/Config/MapData/")) maps[SeedName(file.file)] = file.bytes;
     }
     Write(out / "language", language);
+    // Small maps too, whose mutations stay maps more often than those of a large one.
+    maps["slopes_and_buildings"] = test::MapTemplate({"0000", "0B0x", "0>1.", "00^0"});
+    maps["flat"] = test::MapTemplate(test::FlatSketch(3, 2), 0.5f, {1, 0, -1});
     Write(out / "map_data", maps);
     Write(out / "preferences", PreferenceSeeds());
     Write(out / "kcp_endpoint", KcpSeeds());
