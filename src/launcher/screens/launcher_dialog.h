@@ -48,6 +48,13 @@ class LauncherDialog {
   Answer callback_;
 };
 
+// Hides the owner's dialog; destroying it forgets the owner too, and drops the question unanswered.
+template <class View>
+void CloseDialog(bool is_destroy) {
+  View::Instance().dialog().CloseView(is_destroy);
+  if (is_destroy) View::DestroyInstance();
+}
+
 // A button's answer, for the owner's `press`: the dialog goes with its owner, then the answer
 // comes.
 template <class View>

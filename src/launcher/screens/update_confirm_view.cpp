@@ -23,11 +23,6 @@ void UpdateConfirmView::OpenView(ConfirmType type, std::string content,
                    std::move(middle), std::move(title));
 }
 
-void UpdateConfirmView::CloseView(bool is_destroy) {
-  Instance().dialog_.CloseView(is_destroy);
-  if (is_destroy) DestroyInstance();
-}
-
 void UpdateConfirmView::ConfirmOrQuit(std::string content, std::string button,
                                       base::Action on_confirm) {
   const auto answer = [on_confirm](bool confirmed) {

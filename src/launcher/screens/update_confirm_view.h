@@ -17,7 +17,7 @@ class UpdateConfirmView final : public Single<UpdateConfirmView> {
                 std::string left, std::string right, std::string middle, std::string title);
 
   // Destroying the dialog forgets the instance, and drops the question unanswered.
-  static void CloseView(bool is_destroy);
+  static void CloseView(bool is_destroy) { CloseDialog<UpdateConfirmView>(is_destroy); }
 
   // Destroys the dialog, and then answers.
   static void OnClickBtn(bool value) { AnswerDialog<UpdateConfirmView>(value); }

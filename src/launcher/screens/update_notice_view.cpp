@@ -21,11 +21,6 @@ UpdateNoticeView::UpdateNoticeView()
                .decorate = &Decorate},
               &OnClickBtn) {}
 
-void UpdateNoticeView::CloseView(bool is_destroy) {
-  Instance().dialog_.CloseView(is_destroy);
-  if (is_destroy) DestroyInstance();
-}
-
 void UpdateNoticeView::SetCountDown(float seconds) { count_time_ = engine::Time::time() + seconds; }
 
 void UpdateNoticeView::Decorate(const LauncherDialog& dialog) {

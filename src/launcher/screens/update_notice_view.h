@@ -20,7 +20,7 @@ class UpdateNoticeView final : public MonoSingleton<UpdateNoticeView> {
   }
 
   // Destroying the dialog forgets the instance, and drops the question unanswered.
-  static void CloseView(bool is_destroy);
+  static void CloseView(bool is_destroy) { CloseDialog<UpdateNoticeView>(is_destroy); }
 
   // Destroys the dialog, and then answers.
   static void OnClickBtn(bool value) { AnswerDialog<UpdateNoticeView>(value); }
