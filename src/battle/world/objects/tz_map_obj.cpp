@@ -50,8 +50,8 @@ void TzMapObj::ForEachSprite(Visit visit) {
 
 void TzMapObj::Destroy() {
   ForEachSprite([this](TzSpriteObj& sprite) { Unfollow(sprite); });
-  members_.clear();
   sprites_.clear();
+  empty_slots_ = 0;
   entered_.Clear();
   left_.Clear();
   barriers_.clear();
@@ -74,7 +74,7 @@ void TzMapObj::OnSpeed(FixedNum rate) {
 }
 
 void TzMapObj::Process(FixedNum cur_time, FixedNum tick) {
-  DropLeavers();
+  CloseUp();
   TzObj::Process(cur_time, tick);
   entered_.Raise();
   left_.Raise();
@@ -83,14 +83,14 @@ void TzMapObj::Process(FixedNum cur_time, FixedNum tick) {
 bool TzMapObj::AddSpiritObj(std::shared_ptr<TzSpriteObj> sprite, FixedVec2 position,
                             FixedVec2 header, FixedNum height,
                             const std::shared_ptr<TzSpriteObj>& parent) {
-  if (members_.contains(sprite.get())) return false;
+  if (HasSprite(*sprite)) return false;
   sprite->on_cell_changed().Add({&SpiritCellChanged, this});
   sprite->OnEnterMap(std::static_pointer_cast<TzMapObj>(shared_from_this()), position, header,
                      height);
   // A sprite that comes back to the cell it left has raised no change.
   SpiritCellChanged(sprite->cell(), nullptr, *sprite);
-  DropLeavers();
-  members_.insert(sprite.get());
+  CloseUp();
+  sprite->map_slot_ = sprites_.size();
   sprites_.push_back(sprite);
   sprite->StartLogic();
   entered_.waiting.push_back(sprite);
@@ -100,9 +100,11 @@ bool TzMapObj::AddSpiritObj(std::shared_ptr<TzSpriteObj> sprite, FixedVec2 posit
 
 bool TzMapObj::RemoveSpiritObj(TzSpriteObj& sprite) {
   if (sprite.map_obj().get() != this) return false;
-  if (members_.erase(&sprite) != 0) {
+  if (HasSprite(sprite)) {
+    std::shared_ptr<TzSpriteObj> leaver = std::move(sprites_[sprite.map_slot_]);
+    ++empty_slots_;
     Unfollow(sprite);
-    left_.waiting.push_back(sprite.shared());
+    left_.waiting.push_back(std::move(leaver));
   }
   return true;
 }
@@ -116,13 +118,27 @@ void TzMapObj::Unfollow(TzSpriteObj& sprite) {
   MapZone::Remove(sprite.uid());
 }
 
-void TzMapObj::DropLeavers() const {
-  if (sprites_.size() == members_.size()) return;
-  std::erase_if(sprites_, [this](const auto& sprite) { return !members_.contains(sprite.get()); });
+bool TzMapObj::HasSprite(const TzSpriteObj& sprite) const {
+  return sprite.map_slot_ < sprites_.size() && sprites_[sprite.map_slot_].get() == &sprite;
+}
+
+void TzMapObj::CloseUp() const {
+  if (empty_slots_ == 0) return;
+  size_t kept = 0;
+  for (size_t slot = 0; slot < sprites_.size(); ++slot) {
+    if (!sprites_[slot]) continue;
+    if (slot != kept) {
+      sprites_[kept] = std::move(sprites_[slot]);
+      sprites_[kept]->map_slot_ = kept;
+    }
+    ++kept;
+  }
+  sprites_.resize(kept);
+  empty_slots_ = 0;
 }
 
 const SpriteList& TzMapObj::map_sprites() const {
-  DropLeavers();
+  CloseUp();
   return sprites_;
 }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "base/event.h"
@@ -45,7 +44,7 @@ class TzMapObj : public TzObj, public ISpriteContainer {
   bool RemoveSpiritObj(TzSpriteObj& sprite);
 
   const SpriteList& map_sprites() const override;
-  bool HasSprite(const TzSpriteObj& sprite) const { return members_.contains(&sprite); }
+  bool HasSprite(const TzSpriteObj& sprite) const;
   // The sprites that the filter of a FilterName selects. This map has no filters: always null.
   virtual const SpriteList* GetSpiritObj(int32_t key, std::string_view filter_name) const;
 
@@ -86,7 +85,7 @@ class TzMapObj : public TzObj, public ISpriteContainer {
 
   static void SpiritCellChanged(MapCell* new_cell, MapCell* old_cell, TzSpriteObj& sprite);
   void Unfollow(TzSpriteObj& sprite);
-  void DropLeavers() const;
+  void CloseUp() const;
 
   template <class Visit>
   void ForEachSprite(Visit visit);
@@ -95,10 +94,10 @@ class TzMapObj : public TzObj, public ISpriteContainer {
   template <class Value>
   bool Vet(TzSpriteObj& sprite, Value from, Value& to);
 
-  // A sprite leaves `members_` at once and `sprites_` when that is next read, so that a wave of
-  // removals costs one pass.
-  std::unordered_set<const TzSpriteObj*> members_;
+  // The one list of the sprites on the map. A sprite that leaves empties its slot at once, and the
+  // list is closed up when it is next read, so that a wave of removals costs one pass.
   mutable SpriteList sprites_;
+  mutable size_t empty_slots_ = 0;
   Announcements entered_;
   Announcements left_;
   std::vector<std::shared_ptr<IMapBarrier>> barriers_;

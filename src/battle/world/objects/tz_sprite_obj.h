@@ -80,9 +80,13 @@ class TzSpriteObj final : public TzObj {
   SurfaceEvent& on_surface_changed() { return on_surface_changed_; }
 
  private:
+  friend class TzMapObj;
+
   bool on_map() const { return !map_.expired(); }
 
   std::weak_ptr<TzMapObj> map_;
+  // Where the map last listed it; the map checks that the slot still holds this sprite.
+  size_t map_slot_ = 0;
   std::shared_ptr<MapCell> cell_;
   FixedVec2 position_;
   FixedVec2 header_;
