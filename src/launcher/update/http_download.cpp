@@ -86,7 +86,7 @@ engine::Routine HttpDownload::BreakPointDownload(std::shared_ptr<DownloadTask> t
     GLog::Error(fmt::format("{}:{}", request->error(), task->Url), true);
     co_return AskToReconnect("信号中断,请检查网络!!");
   }
-  DownloadComplete(task, !request->failed() && (!task->ChecksMd5() || request->md5() == task->Md5));
+  DownloadComplete(task, !request->failed() && task->DownloadCompleteCheckMd5(request->md5()));
 }
 
 void HttpDownload::DownloadComplete(const std::shared_ptr<DownloadTask>& task, bool passed) {
@@ -102,7 +102,9 @@ void HttpDownload::DownloadComplete(const std::shared_ptr<DownloadTask>& task, b
   std::error_code ignored;
   if (fs::remove(task->FilePath, ignored) && !passed)
     GLog::Info("下载文件校验失败md5 fail：" + task->FilePath);
-  GLog::Info("下载失败:" + task->Url);
+  DownloadFail(*task);
 }
+
+void HttpDownload::DownloadFail(const DownloadTask& task) { GLog::Info("下载失败:" + task.Url); }
 
 }  // namespace tz

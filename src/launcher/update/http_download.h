@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/callback.h"
 #include "core/single.h"
@@ -20,6 +21,10 @@ struct DownloadTask {
 
   // An expected text of another length than a digest's asks for no check.
   bool ChecksMd5() const { return Md5.size() == 32; }
+  // Whether the file whose body had this digest (lower-case hexadecimal) passes.
+  bool DownloadCompleteCheckMd5(std::string_view file_md5) const {
+    return !ChecksMd5() || file_md5 == Md5;
+  }
 
   std::string Name;
   std::string Url;
@@ -65,6 +70,7 @@ class HttpDownload : public Single<HttpDownload> {
   engine::Routine Run(std::shared_ptr<void> token);
   engine::Routine BreakPointDownload(std::shared_ptr<DownloadTask> task);
   void DownloadComplete(const std::shared_ptr<DownloadTask>& task, bool passed);
+  static void DownloadFail(const DownloadTask& task);
 
   engine::Handle<engine::Component> host_;
   std::deque<std::shared_ptr<DownloadTask>> queue_;
