@@ -93,6 +93,15 @@ bool Split(int whole, int& carried, int& half, Point& both) {
   return true;
 }
 
+// Every kind of value that a call may hand back the quick way.
+int Tally(int add, int& total, bool& flipped, std::string& log, double& scale) {
+  total += add;
+  flipped = !flipped;
+  log += std::to_string(add);
+  scale *= 2;
+  return total * 10;
+}
+
 std::shared_ptr<const std::vector<int>>& KeptList() {
   static std::shared_ptr<const std::vector<int>> list;
   return list;
@@ -138,6 +147,7 @@ SCRIPT_BINDINGS(BridgeTest) {
           "Scale", [](int a, int b, Point p) { return a * b * p.x; },
           script::Defaults(10, Point{2, 0}))
       .Static("Split", &Split, script::Out(2, 3))
+      .Static("Tally", &Tally, script::Defaults(0.5))
       .Static("Echo", [](std::vector<std::string> list) { return list; })
       .Static("Kept", [] { return KeptList(); })
       .Static("Keep", [](std::shared_ptr<const std::vector<int>> list) { KeptList() = list; })
@@ -184,7 +194,11 @@ TEST_F(BridgeTest, ChoosesOverloadsAndFillsInDefaults) {
     assert(Dog().age == 3 and Dog(9).age == 9 and Dog(9)[2] == 11)
     assert(Api.Maybe() == nil and Api.Maybe(4) == 4)
     local done, carried, half, both = Api.Split(8, 1)
-    assert(done and carried == 9 and half == 4 and both == Point(8, 4)))");
+    assert(done and carried == 9 and half == 4 and both == Point(8, 4))
+    local result, total, flipped, log, scale = Api.Tally(2, 5, false, "x", 1.5)
+    assert(result == 70 and total == 7 and flipped == true and log == "x2" and scale == 3.0)
+    assert(select("#", Api.Tally(1, 1, true, "")) == 5 and select(5, Api.Tally(1, 1, true, "")) == 1.0)
+    assert(math.type(select(2, Api.Tally(1, 1, true, "", 1))) == "integer"))");
 }
 
 TEST_F(BridgeTest, TextsHandlesAndDefaultsPassAsTheyAre) {
@@ -202,6 +216,8 @@ TEST_F(BridgeTest, ErrorsNameTheClassAndMember) {
       {"Api.Scale(1.5)", "expected integer, got 1.5"},
       {"Api.Scale(0/0)", "expected integer"},
       {"Api.Scale(1 << 31)", "2147483648 is not from -2147483648 to 2147483647"},
+      {"Api.Tally(1, 1.5, true, '')", "Test.Api.Tally: argument 2: expected integer, got 1.5"},
+      {"Api.Tally(1, 1, 1, '')", "argument 3: expected boolean, got 1"},
       {"Api.Scale()", "Test.Api.Scale: takes (integer, [integer], [Test.Point]) -> integer, but"},
       {"Api:Maybe(1)", "but got 2 argument(s)"},
       {"Api.Which(true)", "Test.Api.Which: no overload takes (boolean)"},

@@ -15,6 +15,21 @@ bool IsCopied(const Converter& type, const Registry& registry) {
   return bound && bound->kind == Class::Kind::kValue;
 }
 
+bool HandedBackQuickly(const Parameter& parameter) {
+  using Kind = Converter::Kind;
+  switch (parameter.passing) {
+    case Parameter::Passing::kIn:
+      return true;
+    case Parameter::Passing::kOut:
+      return false;
+    case Parameter::Passing::kInOut:
+      break;
+  }
+  const Kind kind = parameter.type->kind;
+  return kind == Kind::kBool || kind == Kind::kInteger || kind == Kind::kFloat ||
+         kind == Kind::kDouble || kind == Kind::kText;
+}
+
 }  // namespace
 
 Overload MakeOverload(const Callable& callable, bool has_self) {
@@ -50,8 +65,10 @@ void CompleteOverload(Overload& overload, const Registry& registry) {
     parameter.may_be_left_out |= parameter.type->kind == Converter::Kind::kOptional;
     if (!parameter.may_be_left_out) overload.required_count = overload.accepted_count;
   }
-  // The quick way hands nothing back.
-  if (overload.has_outputs) overload.callable.quick = nullptr;
+  // The quick way hands back only what the script passed in, and only numbers, booleans and texts.
+  if (overload.has_outputs && !std::ranges::all_of(overload.parameters, HandedBackQuickly)) {
+    overload.callable.quick = nullptr;
+  }
 }
 
 void ClassDraft::Name(const char* full_name, Class::Kind kind, const ClassOperations& operations) {

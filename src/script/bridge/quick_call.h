@@ -13,7 +13,8 @@
 
 // The quick way of a call, made for each signature whose parameters are all numbers, booleans,
 // texts, objects, pointers to objects or handles. It reads what is just what the parameters take,
-// fills in defaults that need no conversion, and pushes the result, all with the types known. For
+// fills in defaults that need no conversion, and pushes the result and the numbers, booleans and
+// texts that it hands back, all with the types known. For
 // anything else it gives way to the full way, which converts by description and raises the errors.
 namespace script::bridge {
 
@@ -194,6 +195,33 @@ template <class R, class Call>
   return 1;
 }
 
+// A parameter that the script passes in and gets back after the result: a number, a boolean or a
+// text taken by non-const reference. The overload keeps its quick way only when every parameter it
+// hands back is one of these (see CompleteOverload).
+template <class Arg>
+concept HandedBack =
+    std::is_lvalue_reference_v<Arg> && !std::is_const_v<std::remove_reference_t<Arg>> &&
+    (Integer<std::remove_cvref_t<Arg>> || std::is_same_v<std::remove_cvref_t<Arg>, bool> ||
+     std::is_floating_point_v<std::remove_cvref_t<Arg>> ||
+     std::is_same_v<std::remove_cvref_t<Arg>, std::string>);
+
+template <class Arg>
+[[gnu::always_inline]] inline int PushHandedBack(lua_State* lua, const QuickStorage<Arg>& value) {
+  using Plain = std::remove_cvref_t<Arg>;
+  if constexpr (!HandedBack<Arg>) {
+    return 0;
+  } else if constexpr (std::is_same_v<Plain, bool>) {
+    lua_pushboolean(lua, value);
+  } else if constexpr (Integer<Plain>) {
+    lua_pushinteger(lua, static_cast<lua_Integer>(value));
+  } else if constexpr (std::is_floating_point_v<Plain>) {
+    lua_pushnumber(lua, value);
+  } else {
+    PushText(lua, value);
+  }
+  return 1;
+}
+
 // The argument at `at`, counted from 0, or its default when the script leaves it out.
 template <class Arg>
 [[gnu::always_inline]] inline bool Take(lua_State* lua, int at, int count, const Overload& overload,
@@ -228,9 +256,19 @@ template <class Function, class R, class... Args, size_t... kAt>
                 : TakeWithDefaults<Args...>(lua, count, overload, values, at);
         if (!taken) return CallInFull(lua, member, overload);
         const Function& function = *reinterpret_cast<const Function*>(overload.callable.target);
-        return PushQuick<R>(lua, [&]() -> decltype(auto) {
+        const int results = PushQuick<R>(lua, [&]() -> decltype(auto) {
           return function(PassQuick<Args>(std::get<kAt>(values))...);
         });
+        constexpr int kHandedBack = (0 + ... + (HandedBack<Args> ? 1 : 0));
+        if constexpr (kHandedBack == 0) {
+          return results;
+        } else {
+          // Lua leaves LUA_MINSTACK free slots to a C function, beyond its arguments.
+          if constexpr (kHandedBack + 1 > LUA_MINSTACK) {
+            luaL_checkstack(lua, kHandedBack + 1, nullptr);
+          }
+          return results + (0 + ... + PushHandedBack<Args>(lua, std::get<kAt>(values)));
+        }
       });
 }
 
