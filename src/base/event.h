@@ -26,6 +26,10 @@ class Event {
   void Remove(const Handler& handler) {
     for (size_t i = size(); i-- > 0;) {
       if ((*handlers_)[i] != handler) continue;
+      if (size() == 1) {
+        handlers_.reset();  // a raise under way keeps its snapshot
+        return;
+      }
       auto changed = std::make_shared<List>(*handlers_);
       changed->erase(changed->begin() + static_cast<std::ptrdiff_t>(i));
       handlers_ = std::move(changed);

@@ -76,6 +76,17 @@ TEST_F(Sprite, FallsOffALedgeAtTwentyUnitsASecond) {
   EXPECT_FALSE(JumpOf(*sprite).is_jumping());
 }
 
+TEST_F(Sprite, AJumpLogicTakenOutNoLongerHearsTheGround) {
+  LoadMap({"40"});
+  const auto sprite = Spawn(0.5, 0.5);
+  const std::shared_ptr<SpriteJumpLogic> jump = sprite->logic<SpriteJumpLogic>(LogicGroup::Move);
+  sprite->RemoveObjLogic(LogicGroup::Move);
+  EXPECT_TRUE(sprite->on_surface_changed().empty());
+  sprite->set_position(Vec(1.5, 0.5));
+  EXPECT_FALSE(jump->is_jumping());
+  EXPECT_EQ(sprite->altitude(), 1);
+}
+
 TEST_F(Sprite, DoesNotFallLessThanACellOrToASurfaceOfZero) {
   LoadMap({"1<3"});
   const auto sprite = Spawn(0.5, 0.5);

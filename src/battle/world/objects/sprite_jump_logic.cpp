@@ -5,12 +5,11 @@ namespace tz {
 using Handler = TzSpriteObj::SurfaceEvent::Handler;
 
 void SpriteJumpLogic::OnStart() {
-  RequireSprite()->on_surface_changed().Add(HandlerFor<Handler>(&SpriteJumpLogic::UpdateHeight));
+  if (!on_surface_) on_surface_ = HandlerFor<Handler>(&SpriteJumpLogic::UpdateHeight);
+  RequireSprite()->on_surface_changed().Add(on_surface_);
 }
 
-void SpriteJumpLogic::OnEnd() {
-  RequireSprite()->on_surface_changed().Remove(HandlerFor<Handler>(&SpriteJumpLogic::UpdateHeight));
-}
+void SpriteJumpLogic::OnEnd() { RequireSprite()->on_surface_changed().Remove(on_surface_); }
 
 void SpriteJumpLogic::UpdateHeight(FixedNum new_surface, FixedNum old_surface) {
   const FixedNum drop = old_surface - new_surface;

@@ -23,6 +23,8 @@ class SpriteJumpLogic final : public BasicSpriteLogic {
   void UpdateHeight(FixedNum new_surface, FixedNum old_surface);
   void JumpUpProcess(TzSpriteObj& sprite, FixedNum tick);
 
+  // The handler it added, kept so that OnEnd removes that very one.
+  TzSpriteObj::SurfaceEvent::Handler on_surface_;
   bool jumping_ = false;
   FixedVec2 move_speed_;
   FixedNum jump_speed_;  // negative for a fall

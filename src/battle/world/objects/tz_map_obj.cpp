@@ -84,7 +84,7 @@ bool TzMapObj::AddSpiritObj(std::shared_ptr<TzSpriteObj> sprite, FixedVec2 posit
                             FixedVec2 header, FixedNum height,
                             const std::shared_ptr<TzSpriteObj>& parent) {
   if (HasSprite(*sprite)) return false;
-  sprite->on_cell_changed().Add({&SpiritCellChanged, this});
+  sprite->on_cell_changed().Add(follow_);
   sprite->OnEnterMap(std::static_pointer_cast<TzMapObj>(shared_from_this()), position, header,
                      height);
   // A sprite that comes back to the cell it left has raised no change.
@@ -114,7 +114,7 @@ void TzMapObj::SpiritCellChanged(MapCell* new_cell, MapCell*, TzSpriteObj& sprit
 }
 
 void TzMapObj::Unfollow(TzSpriteObj& sprite) {
-  sprite.on_cell_changed().Remove({&SpiritCellChanged, this});
+  sprite.on_cell_changed().Remove(follow_);
   MapZone::Remove(sprite.uid());
 }
 

@@ -98,6 +98,8 @@ class TzMapObj : public TzObj, public ISpriteContainer {
   // list is closed up when it is next read, so that a wave of removals costs one pass.
   mutable SpriteList sprites_;
   mutable size_t empty_slots_ = 0;
+  // Made once, so that following and unfollowing a sprite allocate nothing for it.
+  base::Callback<void(MapCell*, MapCell*, TzSpriteObj&)> follow_{&SpiritCellChanged, this};
   Announcements entered_;
   Announcements left_;
   std::vector<std::shared_ptr<IMapBarrier>> barriers_;
