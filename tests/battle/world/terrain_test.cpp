@@ -139,6 +139,15 @@ TEST_F(Terrain, ASpriteLeavesTheZonesWithTheMap) {
   EXPECT_THAT(ids, ElementsAre(1));
 }
 
+TEST_F(Terrain, LeaversFromEitherEndKeepTheOthersInJoiningOrder) {
+  LoadMap({"00"});
+  for (int i = 0; i < 6; ++i) Spawn(0.5, 0.5);
+  for (const int32_t uid : {1, 2, 6, 4}) MapZone::Remove(uid);
+  Spawn(1.5, 0.5);
+  MapZone::Remove(3);
+  EXPECT_THAT(MapZone::GetZone(0, 0)->sprite_ids(), ElementsAre(5, 7));
+}
+
 TEST_F(Terrain, ZonesEditedByHandAreRecomputedAtTheNextCellChange) {
   LoadMap(test::FlatSketch(20, 1), 2);
   const auto sprite = Spawn(0.5, 0.5);

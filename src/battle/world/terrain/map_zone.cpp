@@ -110,13 +110,39 @@ void MapZone::Remove(int32_t sprite_id) {
 }
 
 void MapZone::AddSpriteId(int32_t sprite_id) {
+  CloseUp();
   if (std::ranges::count(sprite_ids_, sprite_id) == 0) sprite_ids_.push_back(sprite_id);
   Layout::Get().placed_by_hand.insert(sprite_id);
 }
 
 void MapZone::RemoveSpriteId(int32_t sprite_id) {
+  CloseUp();
   std::erase(sprite_ids_, sprite_id);
   Layout::Get().placed_by_hand.insert(sprite_id);
+}
+
+void MapZone::Append(int32_t sprite_id) {
+  // Closing up before the list would grow keeps its capacity to the most sprites it held.
+  if (sprite_ids_.size() == sprite_ids_.capacity()) CloseUp();
+  sprite_ids_.push_back(sprite_id);
+}
+
+void MapZone::Erase(int32_t sprite_id) {
+  const auto first = sprite_ids_.begin() + static_cast<std::ptrdiff_t>(gone_);
+  const auto found = std::find(first, sprite_ids_.end(), sprite_id);
+  if (found == sprite_ids_.end()) return;
+  if (found - first < sprite_ids_.end() - found) {
+    std::move_backward(first, found, found + 1);
+    if (++gone_ == sprite_ids_.size()) CloseUp();
+  } else {
+    sprite_ids_.erase(found);
+  }
+}
+
+void MapZone::CloseUp() const {
+  if (gone_ == 0) return;
+  sprite_ids_.erase(sprite_ids_.begin(), sprite_ids_.begin() + static_cast<std::ptrdiff_t>(gone_));
+  gone_ = 0;
 }
 
 // Visits every zone, where Move visits only those that the sprite joins or leaves.
@@ -130,12 +156,8 @@ void MapZone::Reassign(int32_t sprite_id, const Area& to) {
 
 void MapZone::Move(int32_t sprite_id, const Area& from, const Area& to) {
   Layout& layout = Layout::Get();
-  from.ForEachOutside(to, [&](int32_t x, int32_t y) {
-    std::vector<int32_t>& ids = layout.At(x, y).sprite_ids_;
-    if (const auto found = std::ranges::find(ids, sprite_id); found != ids.end()) ids.erase(found);
-  });
-  to.ForEachOutside(
-      from, [&](int32_t x, int32_t y) { layout.At(x, y).sprite_ids_.push_back(sprite_id); });
+  from.ForEachOutside(to, [&](int32_t x, int32_t y) { layout.At(x, y).Erase(sprite_id); });
+  to.ForEachOutside(from, [&](int32_t x, int32_t y) { layout.At(x, y).Append(sprite_id); });
 }
 
 }  // namespace tz

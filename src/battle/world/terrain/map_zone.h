@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,10 @@ class MapZone {
   void RemoveSpriteId(int32_t sprite_id);
 
   // In the order they joined.
-  const std::vector<int32_t>& sprite_ids() const { return sprite_ids_; }
+  const std::vector<int32_t>& sprite_ids() const {
+    CloseUp();
+    return sprite_ids_;
+  }
 
  private:
   struct Area;
@@ -36,7 +40,14 @@ class MapZone {
   static void Move(int32_t sprite_id, const Area& from, const Area& to);
   static void Reassign(int32_t sprite_id, const Area& to);
 
-  std::vector<int32_t> sprite_ids_;
+  void Append(int32_t sprite_id);
+  void Erase(int32_t sprite_id);
+  void CloseUp() const;
+
+  // The first `gone_` entries are of sprites that left: a leaver near the front closes the gap
+  // toward the front, so that sprites leaving in the order they came cost no shifting of the rest.
+  mutable std::vector<int32_t> sprite_ids_;
+  mutable size_t gone_ = 0;
 };
 
 }  // namespace tz
