@@ -45,9 +45,12 @@ void CRichLabel::ProcessHtml(const std::string& markup) {
     pools_[static_cast<size_t>(symbol->type)].push_back(symbol);
   }
 
+  // Tags are taken as they are found: a list of them would be as large as the markup.
   DisplayText display;
   const char* copied = markup.data();
-  for (const HtmlTag& tag : HtmlUtil::FindTags(markup)) {
+  HtmlUtil::TagReader tags(markup);
+  while (const std::optional<HtmlTag> found = tags.Next()) {
+    const HtmlTag& tag = *found;
     display.Append({copied, tag.whole.data()});
     copied = tag.whole.data() + tag.whole.size();
 

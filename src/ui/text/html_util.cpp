@@ -67,21 +67,29 @@ std::string ReplaceEvery(std::string text, const Pattern& pattern, const std::st
 
 // Searching for the three patterns together would read to the end of the text for every tag that
 // follows an unfinished one. But a tag that finds no end proves that no later one of its type does.
-std::vector<HtmlTag> HtmlUtil::FindTags(Text markup) {
-  std::vector<HtmlTag> tags;
-  std::array<bool, kOpenings.size()> exhausted{};
-  for (size_t at = markup.find('<'); at != Text::npos; at = markup.find('<', at + 1)) {
-    const Text rest = markup.substr(at);
+std::optional<HtmlTag> HtmlUtil::TagReader::Next() {
+  for (; at_ != Text::npos; at_ = markup_.find('<', at_ + 1)) {
+    const Text rest = markup_.substr(at_);
     const auto opens = [rest](Text opening) { return rest.starts_with(opening); };
     const auto type = static_cast<size_t>(std::ranges::find_if(kOpenings, opens) - &kOpenings[0]);
-    if (type == kOpenings.size() || exhausted[type] || rest.starts_with("<a href=>")) continue;
+    if (type == kOpenings.size() || exhausted_[type] || rest.starts_with("<a href=>")) continue;
 
     const HtmlTag tag = MatchTag(static_cast<HtmlType>(type), rest);
-    exhausted[type] = tag.whole.empty();
-    if (exhausted[type]) continue;
-    if (tag.size >= 0) tags.push_back(tag);
-    at += tag.whole.size() - 1;
+    exhausted_[type] = tag.whole.empty();
+    if (exhausted_[type]) continue;
+    at_ += tag.whole.size() - 1;
+    if (tag.size >= 0) {
+      at_ = markup_.find('<', at_ + 1);
+      return tag;
+    }
   }
+  return std::nullopt;
+}
+
+std::vector<HtmlTag> HtmlUtil::FindTags(Text markup) {
+  std::vector<HtmlTag> tags;
+  TagReader reader(markup);
+  while (const std::optional<HtmlTag> tag = reader.Next()) tags.push_back(*tag);
   return tags;
 }
 

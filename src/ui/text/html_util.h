@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,19 @@ class HtmlUtil {
   // From left to right, in linear time. Tags do not nest. One whose size or scale is too large to
   // represent is left out.
   static std::vector<HtmlTag> FindTags(Text markup);
+
+  // The same tags one at a time, for a reader that keeps no list of them.
+  class TagReader {
+   public:
+    explicit TagReader(Text markup) : markup_(markup), at_(markup.find('<')) {}
+
+    std::optional<HtmlTag> Next();  // none after the last
+
+   private:
+    Text markup_;
+    size_t at_;
+    std::array<bool, 3> exhausted_{};  // by HtmlType
+  };
 
   static std::string Color(Text str, Text color);  // six hexadecimal digits
   static std::string Size(Text str, Text size);
