@@ -40,9 +40,10 @@ void CRichLabel::set_html_text(OptionalText markup) {
 
 void CRichLabel::ProcessHtml(const std::string& markup) {
   const base::Generation::Walk parse = parses_.Begin();
-  for (const auto& symbol : std::exchange(symbols_, {})) {
+  // Each symbol stays owned by the old list while it hides, and moves to its pool after.
+  for (std::shared_ptr<HtmlSymbol>& symbol : std::exchange(symbols_, {})) {
     symbol->Hide();
-    pools_[static_cast<size_t>(symbol->type)].push_back(symbol);
+    pools_[static_cast<size_t>(symbol->type)].push_back(std::move(symbol));
   }
 
   // Tags are taken as they are found: a list of them would be as large as the markup.
