@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "base/callback.h"
 #include "battle/view/anchors/model_anchor.h"
@@ -24,6 +25,9 @@ class Entity : public std::enable_shared_from_this<Entity> {
   template <class T = Entity, class... Args>
   static std::shared_ptr<T> Make(Args&&... args) {
     auto entity = std::make_shared<T>(std::forward<Args>(args)...);
+    // A class that does not override LateUpdate names Entity's, which does nothing.
+    static_cast<Entity&>(*entity).late_update_ =
+        !std::is_same_v<decltype(&T::LateUpdate), void (Entity::*)()>;
     static_cast<Entity&>(*entity).OnCreated();
     return entity;
   }
@@ -101,6 +105,7 @@ class Entity : public std::enable_shared_from_this<Entity> {
   bool destroyed_ = false;
 
   // Kept by EntityRender.
+  bool late_update_ = false;  // so that the late pass passes the others by
   bool listed_ = false;
   uint64_t registry_key_ = 0;  // 0 while not registered
 };

@@ -13,11 +13,17 @@ namespace {
 
 using EntityPtr = std::shared_ptr<Entity>;
 
+// The late pass reads the entry alone for an entity without a late step.
+struct Listed {
+  EntityPtr entity;
+  bool late_update;
+};
+
 struct Entities {
   std::map<uint64_t, EntityPtr> registry;
   uint64_t last_key = 0;
   std::vector<EntityPtr> queued;
-  std::vector<EntityPtr> listed;
+  std::vector<Listed> listed;
   std::vector<EntityPtr> destroyed;  // so that finding them takes no walk of the registry
 };
 
@@ -25,25 +31,28 @@ Entities& State() { return base::ProcessState<Entities>::Get(); }
 
 // Reaches the entities that join on the way, and survives the list being emptied.
 template <class Step>
-void ForEachListed(Step step) {
-  const std::vector<EntityPtr>& listed = State().listed;
+void ForEachListed(Step step, bool late_only = false) {
+  const std::vector<Listed>& listed = State().listed;
   for (size_t i = 0; i < listed.size(); ++i) {
-    const EntityPtr entity = listed[i];
+    if (late_only && !listed[i].late_update) continue;
+    const EntityPtr entity = listed[i].entity;
     step(*entity);
   }
 }
 
 }  // namespace
 
+void EntityRender::List(const std::shared_ptr<Entity>& entity) {
+  entity->listed_ = true;
+  State().listed.push_back({entity, entity->late_update_});
+}
+
 bool EntityRender::AddEntity(Entity& entity) {
   if (entity.registry_key_ != 0) return false;
   Entities& state = State();
   entity.registry_key_ = ++state.last_key;
   state.registry.emplace_hint(state.registry.end(), state.last_key, entity.shared_from_this());
-  if (!entity.boptimize()) {
-    entity.listed_ = true;
-    state.listed.push_back(entity.shared_from_this());
-  }
+  if (!entity.boptimize()) List(entity.shared_from_this());
   return true;
 }
 
@@ -72,7 +81,9 @@ void EntityRender::Render(float cur_time, float tick) {
       any_left = true;
     }
   });
-  if (any_left) std::erase_if(State().listed, [](const EntityPtr& one) { return !one->listed_; });
+  if (any_left) {
+    std::erase_if(State().listed, [](const Listed& one) { return !one.entity->listed_; });
+  }
 
   DropDestroyed();
 }
@@ -81,8 +92,7 @@ void EntityRender::MergeQueued() {
   Entities& state = State();
   for (const EntityPtr& entity : state.queued) {
     if (entity->listed_ || entity->registry_key_ == 0) continue;
-    entity->listed_ = true;
-    state.listed.push_back(entity);
+    List(entity);
   }
   state.queued.clear();
 }
@@ -98,7 +108,8 @@ void EntityRender::DropDestroyed() {
 }
 
 void EntityRender::LateRender() {
-  ForEachListed([](Entity& entity) { engine::Guarded([&] { entity.LateUpdate(); }); });
+  ForEachListed([](Entity& entity) { engine::Guarded([&] { entity.LateUpdate(); }); },
+                /*late_only=*/true);
 }
 
 void EntityRender::DetachAllAnchor() {

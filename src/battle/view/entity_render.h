@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "fixed/fixed_num.h"
 
 namespace tz {
@@ -31,6 +33,7 @@ class EntityRender {
  private:
   friend class Entity;
 
+  static void List(const std::shared_ptr<Entity>& entity);
   static void NoteDestroyed(Entity& entity);
   static void MergeQueued();
   static void DropDestroyed();

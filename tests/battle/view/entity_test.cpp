@@ -158,6 +158,28 @@ TEST_F(EntityTest, AnEntityMadeDuringAPassIsReachedInIt) {
   EXPECT_THAT(calls_, testing::Not(testing::Contains("queued render")));
 }
 
+// The late pass passes by the entities whose class has no late step of its own.
+TEST_F(EntityTest, TheLateStepReachesEveryClassThatHasOneInOrder) {
+  struct Late : Entity {
+    Late(std::string name, Calls& calls) : name(std::move(name)), calls(calls) {}
+    void LateUpdate() override {
+      calls.push_back(name + " late");
+      if (name == "first") Make<Late>("made in the pass", calls);
+    }
+    std::string name;
+    Calls& calls;
+  };
+  struct Inherits : Late {
+    using Late::Late;
+  };
+  Entity::Make<Late>("first", calls_);
+  Entity::Make(Spy("plain"));
+  Entity::Make<Inherits>("second", calls_);
+  RunFrames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("plain attach", "plain render", "first late", "second late",
+                                       "made in the pass late"));
+}
+
 TEST_F(EntityTest, CallbacksThatHoldTheirEntityDoNotKeepItOnceItIsDestroyed) {
   StartBattle(test::FlatSketch(4, 4));
   const std::weak_ptr<Entity> entity = RunLua(R"(
