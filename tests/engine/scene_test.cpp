@@ -72,6 +72,18 @@ class Stepper : public Component {
 
 ENGINE_TYPE(Stepper, "Test.Stepper") {}
 
+class MoveListener : public Component {
+  ENGINE_OBJECT(MoveListener, Component)
+
+ public:
+  int moves = 0;
+
+ protected:
+  void OnTransformMoved() override { ++moves; }
+};
+
+ENGINE_TYPE(MoveListener, "Test.MoveListener") {}
+
 class SceneTest : public test::EngineTest {
  protected:
   static GameObject& Make(const std::string& name, GameObject* parent = nullptr) {
@@ -197,6 +209,33 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndRefusesBadTrees) {
   };
   for (int depth = 2; depth < Transform::kMaxDepth; ++depth) deepen();
   EXPECT_THROW(deepen(), base::Error);
+}
+
+// Objects without a listener are not walked for one, so the count of listeners must stay right.
+TEST_F(SceneTest, AMoveIsToldToTheListenersOfTheObjectAndItsDescendants) {
+  GameObject& parent = Make("parent");
+  GameObject& child = Make("child", &parent);
+  const Handle<MoveListener> first = &parent.AddComponent<MoveListener>();
+  child.AddComponent<MoveListener>();
+  // How often the listener of `told` hears of a move of `moved` after its pose was read.
+  const auto moves = [](GameObject& moved, GameObject& told) {
+    MoveListener& listener = *told.GetComponent<MoveListener>();
+    const int before = listener.moves;
+    const Vector3 place = moved.transform().position();
+    told.transform().position();
+    moved.transform().set_position(place + kUp);
+    moved.transform().set_position(place + kUp + kUp);
+    return listener.moves - before;
+  };
+  EXPECT_EQ(moves(parent, parent), 1) << "once until the pose is read";
+  EXPECT_EQ(moves(parent, child), 1);
+
+  DestroyImmediate(first);
+  parent.AddComponent<MoveListener>();
+  EXPECT_EQ(moves(parent, parent), 1);
+  GameObject& copy = Instantiate(parent);
+  EXPECT_EQ(moves(copy, copy), 1);
+  EXPECT_EQ(moves(copy, copy.transform().GetChild(0).game_object()), 1);
 }
 
 TEST_F(SceneTest, CopyRemapsInnerReferencesBeforeItWakes) {

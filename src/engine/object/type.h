@@ -42,6 +42,8 @@ class Type {
   MessageHandler FindMessage(std::string_view name) const;
   const Steps& steps() const { return steps_; }
   bool essential() const { return essential_; }
+  // Whether a component class overrides OnTransformMoved; a move tells only those.
+  bool hears_moves() const { return hears_moves_; }
 
   // Whether the class has a public default constructor; Create throws otherwise.
   bool creatable() const { return create_ != nullptr; }
@@ -63,6 +65,7 @@ class Type {
   std::vector<Message> messages_;
   Steps steps_;
   bool essential_ = false;
+  bool hears_moves_ = false;
 };
 
 }  // namespace engine

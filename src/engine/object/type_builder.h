@@ -34,6 +34,7 @@ class TypeBuilder : public FieldList<T> {
     if constexpr (std::derived_from<T, Component>) {
       type.steps_ = {Overrides(&T::Start), Overrides(&T::FixedUpdate), Overrides(&T::Update),
                      Overrides(&T::LateUpdate)};
+      type.hears_moves_ = Overrides(&T::OnTransformMoved);
     }
     TypeBuilder builder(type);
     T::Describe(builder);

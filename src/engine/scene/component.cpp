@@ -79,7 +79,9 @@ void Component::NotifyDestroy() {
 
 void Component::Teardown() {
   NotifyDestroy();
-  std::erase(game_object_->components_, this);
+  if (std::erase(game_object_->components_, this) > 0) {
+    game_object_->move_listeners_ -= type().hears_moves();
+  }
 }
 
 }  // namespace engine

@@ -87,7 +87,10 @@ void Transform::UpdateWorldPose() const {
 
 void Transform::MarkMoved() {
   if (std::exchange(stale_, true)) return;
-  for (Component* const component : game_object().components()) component->OnTransformMoved();
+  const GameObject& object = game_object();
+  if (object.move_listeners_ > 0) {
+    for (Component* const component : object.components()) component->OnTransformMoved();
+  }
   for (Transform* const child : children_) child->MarkMoved();
 }
 
