@@ -23,6 +23,10 @@ class GameItemObject final : public engine::Component {
   void Release();
   void Destroy() { Release(); }
 
+  // Rises whenever a loan of any pool ends, so that a borrower who saw it unchanged knows that
+  // its instance is still its own without looking at the instance. Never reset.
+  static uint64_t loans_ended() { return loans_ended_; }
+
  protected:
   void OnDestroy() override;
 
@@ -32,6 +36,8 @@ class GameItemObject final : public engine::Component {
 
   std::weak_ptr<SinglePool> pool_;
   int64_t loan_ = 0;  // its key among the pool's instances in use; 0 while free
+
+  static inline uint64_t loans_ended_ = 0;
 };
 
 // Receives an instance, or nothing.

@@ -44,7 +44,10 @@ class SinglePool : public std::enable_shared_from_this<SinglePool> {
   void LoadInstance(const ModelCallback& callback, int priority, bool is_sync_load);
   engine::Handle<GameItemObject> InstantiateSceneObject(const AssetVo& asset);
   void BeginLoan(GameItemObject& item);
-  bool EndLoan(GameItemObject& item) { return used_.erase(std::exchange(item.loan_, 0)) > 0; }
+  bool EndLoan(GameItemObject& item) {
+    ++GameItemObject::loans_ended_;
+    return used_.erase(std::exchange(item.loan_, 0)) > 0;
+  }
 
   std::string res_url_;
   ResType res_type_;

@@ -114,6 +114,20 @@ TEST_F(ModelBaseTest, AModelLetsGoOfWhatThePoolHasTakenBack) {
   EXPECT_EQ(InstancesInUse(), 2) << "the second model and its effect";
 }
 
+TEST_F(ModelBaseTest, AModelKeepsItsInstanceWhileOthersEndTheirsAndLosesItWithTheInstance) {
+  const auto kept = LoadedHero({1, 0, 0});
+  const auto instance = kept->game_item();
+  LoadedHero({2, 0, 0})->Destroy();
+  EXPECT_EQ(kept->game_item(), instance);
+  RunFrames();
+  EXPECT_TRUE(Near(instance->transform().position(), {1, 0, 0}));
+
+  engine::DestroyImmediate(instance);
+  EXPECT_FALSE(kept->game_item());
+  RunFrames();
+  EXPECT_FALSE(kept->IsShow());
+}
+
 TEST_F(ModelBaseTest, AnimationItemsDriveTheAnimator) {
   const auto model = LoadedHero();
   engine::Animator& animator = *model->game_item()->GetComponent<engine::Animator>();
