@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 // The 128-bit intermediates of fixed-point arithmetic, on two paths that give the same bits.
 namespace tz::wide {
@@ -51,6 +52,18 @@ struct Native {
   }
 
   static constexpr uint64_t DivideScaled(uint64_t dividend, uint64_t divisor) {
+#ifdef __x86_64__
+    // The quotient fits, so one divq gives it; the compiler would call the general 128-bit
+    // division.
+    if (!std::is_constant_evaluated()) {
+      uint64_t quotient, rest;
+      asm("divq %4"
+          : "=a"(quotient), "=d"(rest)
+          : "a"(dividend << 32), "d"(dividend >> 32), "rm"(divisor)
+          : "cc");
+      return quotient;
+    }
+#endif
     return static_cast<uint64_t>((static_cast<__uint128_t>(dividend) << 32) / divisor);
   }
 };
