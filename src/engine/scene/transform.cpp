@@ -125,9 +125,14 @@ void Transform::SetParent(const Handle<Transform>& parent, bool keep_world_pose)
   if (new_parent == old_parent || !alive() || game_object().destroying()) return;
   if (new_parent) CheckNewParent(*new_parent);
 
-  const Vector3 world_position = position();
-  const Quaternion world_rotation = rotation();
-  const Vector3 world_scale = lossy_scale();
+  // Read only when kept: each of them works out the world pose.
+  Vector3 world_position, world_scale;
+  Quaternion world_rotation;
+  if (keep_world_pose) {
+    world_position = position();
+    world_rotation = rotation();
+    world_scale = lossy_scale();
+  }
 
   if (!new_parent) game_object().scene_ = game_object().scene();
   Detach();
