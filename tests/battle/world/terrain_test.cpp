@@ -29,6 +29,22 @@ class Terrain : public test::WorldTest {
   }
 };
 
+TEST(MapCell, MadeCellsEachStartALineAndLiveOnByThemselves) {
+  // More cells than one block holds, let go of in an order unlike that of making.
+  std::vector<std::shared_ptr<MapCell>> cells;
+  for (int i = 0; i < 400; ++i) cells.push_back(MapCell::Make(i, 0, 0));
+  for (size_t i = 0; i < cells.size(); i += 2) cells[i].reset();
+  cells.push_back(MapCell::Make(400, 0, 0));
+  cells.back()->NewBuild().height = 2;
+  for (size_t i = 1; i < cells.size(); i += 2) {
+    ASSERT_EQ(cells[i]->x, static_cast<int32_t>(i));
+    // What a move reads lies in the line that the cell starts, past the shared count.
+    EXPECT_LT(reinterpret_cast<uintptr_t>(cells[i].get()) % 64, 32u);
+    cells[i].reset();
+  }
+  EXPECT_EQ(cells.back()->build->x(), 400);
+}
+
 TEST_F(Terrain, StacksCellsIntoColumns) {
   const MapCellList cells = Cells({{3, 1, INT32_MAX}, {3, 1, 0}, {4, 2, 0}, {3, 1, 0}});
   TzTerrain::Initialize(cells, 6, 4, 2, {1, 2, 3});

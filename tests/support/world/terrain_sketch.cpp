@@ -8,7 +8,7 @@ namespace test {
 namespace {
 
 std::shared_ptr<tz::MapCell> CellOf(char mark, int x, int y) {
-  auto cell = std::make_shared<tz::MapCell>(x, y, mark >= '0' && mark <= '9' ? mark - '0' : 0);
+  auto cell = tz::MapCell::Make(x, y, mark >= '0' && mark <= '9' ? mark - '0' : 0);
   cell->model = 1;
   cell->active = mark != 'x';
   cell->set_types({cell->active ? tz::MapCellType::Normal : tz::MapCellType::UnWalkable});

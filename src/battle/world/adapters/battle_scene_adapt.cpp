@@ -144,7 +144,7 @@ MapCellList BattleSceneAdapt::MapDataToMapCell(const MapData& map_data) {
   MapCellList cells;
   cells.reserve(map_data.map_cell_list.size());
   for (const MapDataCell& source : map_data.map_cell_list) {
-    MapCell& cell = *cells.emplace_back(std::make_shared<MapCell>(source.x, source.y, source.z));
+    MapCell& cell = *cells.emplace_back(MapCell::Make(source.x, source.y, source.z));
     cell.model = source.model;
     cell.header = source.header;
     cell.set_types(source.type);

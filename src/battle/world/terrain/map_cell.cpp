@@ -1,6 +1,10 @@
 #include "battle/world/terrain/map_cell.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <utility>
 
 #include "base/error.h"
 #include "base/numbers.h"
@@ -14,7 +18,66 @@ struct CellSize {
   FixedNum value;
 };
 
+// Cells of two cache lines each, taken in turn from blocks of 16 KiB, so that the cells of a map
+// lie side by side and each starts a line. A block goes back once its last cell is gone; slots are
+// not reused before that, as the cells of a map come and go together. Plain statics, not process
+// state: a cell may outlive any scope, and they own nothing while no cell lives.
+class CellBlocks {
+ public:
+  static constexpr size_t kSlot = 128;
+  static constexpr size_t kBlock = 16 * 1024;
+
+  static void* Take(size_t size) {
+    if (size > kSlot) base::Throw("a cell of {} bytes does not fit its slot", size);
+    const std::lock_guard lock(mutex_);
+    if (!current_ || next_ == kBlock) {
+      current_ = new (::operator new (kBlock, std::align_val_t{kBlock})) Header();
+      next_ = kSlot;  // after the header's slot
+    }
+    ++current_->live;
+    return reinterpret_cast<char*>(current_) + std::exchange(next_, next_ + kSlot);
+  }
+
+  static void Give(void* slot) {
+    auto* const block =
+        reinterpret_cast<Header*>(reinterpret_cast<uintptr_t>(slot) & ~(kBlock - 1));
+    const std::lock_guard lock(mutex_);
+    if (--block->live != 0) return;
+    if (block == current_) current_ = nullptr;
+    ::operator delete (block, std::align_val_t{kBlock});
+  }
+
+ private:
+  struct Header {
+    size_t live = 0;
+  };
+
+  static inline std::mutex mutex_;
+  static inline Header* current_ = nullptr;
+  static inline size_t next_ = 0;
+};
+
+template <class T>
+struct InCellBlocks {
+  using value_type = T;
+
+  InCellBlocks() = default;
+  template <class U>
+  explicit InCellBlocks(const InCellBlocks<U>&) {}
+
+  T* allocate(size_t count) { return static_cast<T*>(CellBlocks::Take(count * sizeof(T))); }
+  void deallocate(T* memory, size_t) { CellBlocks::Give(memory); }
+  template <class U>
+  bool operator==(const InCellBlocks<U>&) const {
+    return true;
+  }
+};
+
 }  // namespace
+
+std::shared_ptr<MapCell> MapCell::Make(int32_t x, int32_t y, int32_t z) {
+  return std::allocate_shared<MapCell>(InCellBlocks<MapCell>(), x, y, z);
+}
 
 FixedNum MapCell::size() { return base::ProcessState<CellSize>::Get().value; }
 

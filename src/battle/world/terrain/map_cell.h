@@ -30,6 +30,10 @@ class MapCell : public std::enable_shared_from_this<MapCell> {
  public:
   MapCell(int32_t x, int32_t y, int32_t z) : x(x), y(y), z(z) {}
 
+  // Starts a cache line, so that what a move reads of it, from the shared count to the building,
+  // is a single line: a large map has more cells than the caches hold.
+  static std::shared_ptr<MapCell> Make(int32_t x, int32_t y, int32_t z);
+
   // The edge length of every cell; 0 without a terrain.
   static FixedNum size();
   static void set_size(FixedNum size);
@@ -60,8 +64,8 @@ class MapCell : public std::enable_shared_from_this<MapCell> {
   bool suggest_astar = true;
 
  private:
-  // Every move asks, so it sits in the padding after the flags: with the control block of
-  // make_shared, what a move reads of a cell then spans 64 bytes, often a single cache line.
+  // Every move asks, so it sits in the padding after the flags: with the control block that Make
+  // puts first, what a move reads of a cell then spans the 64 bytes of one cache line.
   bool is_slope_ = false;
 
  public:

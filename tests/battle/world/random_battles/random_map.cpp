@@ -16,7 +16,7 @@ float Thousandths(FixedRandom& random, int32_t low, int32_t high) {
 // The cell that the facade makes of a map data record: active unless unwalkable, and with a
 // building only when the record's building has type ids.
 std::shared_ptr<MapCell> CellOf(FixedRandom& random, int32_t x, int32_t y, int32_t z) {
-  auto cell = std::make_shared<MapCell>(x, y, z);
+  auto cell = MapCell::Make(x, y, z);
   cell->model = random.Range(0, 9);
   const int32_t kind = random.Range(0, 100);
   if (kind < 6) {
