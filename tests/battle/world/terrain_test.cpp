@@ -66,6 +66,33 @@ TEST_F(Terrain, StacksCellsIntoColumns) {
   EXPECT_NE(TzTerrain::GetCells(4, 2), nullptr);
 }
 
+TEST_F(Terrain, FindsEveryTopCellOfAGridOfManyTiles) {
+  // Edges that are no multiple of anything, and a column left out on each row.
+  constexpr int32_t kWidth = 71;
+  constexpr int32_t kLength = 37;
+  MapCellList cells;
+  for (int32_t y = 0; y < kLength; ++y) {
+    for (int32_t x = 0; x < kWidth; ++x) {
+      if (x != y) cells.push_back(MapCell::Make(x, y, (x * 7 + y) % 5));
+    }
+  }
+  TzTerrain::Initialize(cells, kWidth, kLength, 1, {});
+  TzTerrain::RemoveColumn(70, 36);
+  for (int32_t y = 0; y < kLength; ++y) {
+    for (int32_t x = 0; x < kWidth; ++x) {
+      const MapCell* const top = TzTerrain::GetTopCell(x, y);
+      if (x == y || (x == 70 && y == 36)) {
+        ASSERT_EQ(top, nullptr) << x << "," << y;
+      } else {
+        ASSERT_NE(top, nullptr) << x << "," << y;
+        ASSERT_EQ((TzVector2{top->x, top->y}), (TzVector2{x, y}));
+      }
+    }
+  }
+  EXPECT_EQ(TzTerrain::GetTopCell(kWidth, 0), nullptr);
+  EXPECT_EQ(TzTerrain::GetTopCell(0, kLength), nullptr);
+}
+
 TEST_F(Terrain, SkipsCellsThatCannotBePlaced) {
   TzTerrain::Initialize(Cells({{2, 0, 0}, {1, 1, 0}, {0, -1, 0}, {0, 0, -1}}), 2, 2, 1, {});
   EXPECT_THAT(Take(errors_),

@@ -20,12 +20,28 @@ struct Grid {
   bool placed_any = false;
   FixedVec3 offset;
   std::vector<MapColumn> columns;  // row by row; one without cells is an empty position
-  std::vector<MapCell*> tops;      // of the same columns, packed because every move reads them
+  // The top cells, packed because every move reads them, in the order of TopSlot.
+  std::vector<MapCell*> tops;
+  size_t tile_columns = 0;  // tiles of tops across the grid
   MapBorderList borders;
   std::unordered_map<int32_t, MapBorder*> border_by_id;
 };
 
 Grid& TheGrid() { return base::ProcessState<Grid>::Get(); }
+
+// The tops lie in tiles of 32 by 16 columns, a page of memory each, made of cache lines of 4 by 2
+// columns: a sprite crossing into the next row then mostly stays in the lines and pages it reads.
+constexpr size_t kTileWidth = 32;
+constexpr size_t kTileLength = 16;
+
+// For a position within the grid.
+size_t TopSlot(const Grid& grid, int32_t x, int32_t y) {
+  const auto column = static_cast<size_t>(x);
+  const auto row = static_cast<size_t>(y);
+  const size_t tile = row / kTileLength * grid.tile_columns + column / kTileWidth;
+  const size_t line = row % kTileLength / 2 * (kTileWidth / 4) + column % kTileWidth / 4;
+  return (tile * kTileLength * kTileWidth) + line * 8 + row % 2 * 4 + column % 4;
+}
 
 // Null outside the grid.
 MapColumn* SlotAt(int32_t x, int32_t y) {
@@ -113,7 +129,12 @@ void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_
                                              cell->ToString(), grid.size.ToString()));
     }
   }
-  for (const MapColumn& column : grid.columns) grid.tops.push_back(column.top());
+  grid.tile_columns = (static_cast<size_t>(x_count) + kTileWidth - 1) / kTileWidth;
+  const size_t tile_rows = (static_cast<size_t>(y_count) + kTileLength - 1) / kTileLength;
+  grid.tops.resize(grid.tile_columns * tile_rows * kTileWidth * kTileLength);
+  for (const MapColumn& column : grid.columns) {
+    grid.tops[TopSlot(grid, column.x(), column.y())] = column.top();
+  }
   const int32_t column_count = FindBorders();
   WorldHost::Get().log(fmt::format(
       "mapdata, size {}, offset {}, cellcount {} border {} column {} sx {} sy {} ex {} ey {})",
@@ -169,7 +190,9 @@ MapCell* TzTerrain::GetCell(const FixedVec3& position) {
 }
 
 MapCell* TzTerrain::GetTopCell(int32_t x, int32_t y) {
-  return IsValid(x, y) ? TheGrid().tops[CellXYtoId(x, y)] : nullptr;
+  const Grid& grid = TheGrid();
+  const bool inside = x >= 0 && x < grid.size.x && y >= 0 && y < grid.size.y;
+  return inside ? grid.tops[TopSlot(grid, x, y)] : nullptr;
 }
 
 MapCell* TzTerrain::GetTopCell(FixedVec2 position) {
@@ -215,7 +238,7 @@ void TzTerrain::RemoveColumn(int32_t x, int32_t y) {
   if (!column) return;
   set_cell_count(base::WrapSub(cell_count(), column->count()));
   *column = MapColumn(x, y);
-  TheGrid().tops[CellXYtoId(x, y)] = nullptr;
+  TheGrid().tops[TopSlot(TheGrid(), x, y)] = nullptr;
 }
 
 void TzTerrain::RemoveColumnList(const std::vector<int32_t>& x, const std::vector<int32_t>& y) {
