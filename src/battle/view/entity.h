@@ -95,11 +95,11 @@ class Entity : public std::enable_shared_from_this<Entity> {
   void PlaceFrom(IModelAnchor& anchor);
   void DropCallbacks();
 
+  // What every frame reads comes first.
   engine::Vector3 position_;
   engine::Quaternion rotation_;
   AnchorPtr base_anchor_;
   AnchorPtr face_anchor_;
-  OnAnchorDetach on_face_detach_;
   int render_reasons_ = 0;
   const bool optimize_;
   bool destroyed_ = false;
@@ -108,6 +108,8 @@ class Entity : public std::enable_shared_from_this<Entity> {
   bool late_update_ = false;  // so that the late pass passes the others by
   bool listed_ = false;
   uint64_t registry_key_ = 0;  // 0 while not registered
+
+  OnAnchorDetach on_face_detach_;
 };
 
 }  // namespace tz
