@@ -12,6 +12,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine/engine_test.h"
 
 namespace engine {
@@ -236,6 +237,8 @@ TEST_F(SceneTest, AMoveIsToldToTheListenersOfTheObjectAndItsDescendants) {
   GameObject& copy = Instantiate(parent);
   EXPECT_EQ(moves(copy, copy), 1);
   EXPECT_EQ(moves(copy, copy.transform().GetChild(0).game_object()), 1);
+  copy.AddComponent<RectTransform>();
+  EXPECT_EQ(moves(copy, copy), 1) << "the transform that took over";
 }
 
 TEST_F(SceneTest, CopyRemapsInnerReferencesBeforeItWakes) {

@@ -80,7 +80,7 @@ void Component::NotifyDestroy() {
 void Component::Teardown() {
   NotifyDestroy();
   if (std::erase(game_object_->components_, this) > 0) {
-    game_object_->move_listeners_ -= type().hears_moves();
+    game_object_->transform_->move_listeners_ -= type().hears_moves();
   }
 }
 

@@ -108,7 +108,7 @@ Component& GameObject::AddComponent(const Type& type) {
     ReplaceTransform(static_cast<Transform&>(component));
   } else {
     components_.push_back(&component);
-    move_listeners_ += type.hears_moves();
+    transform_->move_listeners_ += type.hears_moves();
   }
   component.Sync();
   return component;
@@ -117,7 +117,8 @@ Component& GameObject::AddComponent(const Type& type) {
 void GameObject::ReplaceTransform(Transform& replacement) {
   Transform& old = *std::exchange(transform_, &replacement);
   components_.front() = &replacement;
-  move_listeners_ += replacement.type().hears_moves() - old.type().hears_moves();
+  old.move_listeners_ += replacement.type().hears_moves() - old.type().hears_moves();
+  replacement.move_listeners_ = old.move_listeners_;
   replacement.TakePlaceOf(old);
   old.NotifyDestroy();
   old.Expire();
@@ -215,7 +216,7 @@ void GameObject::ExpireTree() {
     child.Detach();
     child.game_object().ExpireTree();
   }
-  move_listeners_ = 0;
+  transform_->move_listeners_ = 0;
   for (Component* const component : std::exchange(components_, {})) component->Expire();
   Expire();
 }

@@ -125,7 +125,6 @@ class GameObject final : public Object {
   void CollectComponents(std::vector<Component*>& found, bool include_inactive) const;
 
   Transform* transform_;
-  int move_listeners_ = 0;  // components whose type hears moves, which most objects lack
   std::vector<Component*> components_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

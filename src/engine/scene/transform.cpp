@@ -87,9 +87,8 @@ void Transform::UpdateWorldPose() const {
 
 void Transform::MarkMoved() {
   if (std::exchange(stale_, true)) return;
-  const GameObject& object = game_object();
-  if (object.move_listeners_ > 0) {
-    for (Component* const component : object.components()) component->OnTransformMoved();
+  if (move_listeners_ > 0) {
+    for (Component* const component : game_object().components()) component->OnTransformMoved();
   }
   for (Transform* const child : children_) child->MarkMoved();
 }

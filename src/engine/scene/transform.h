@@ -74,6 +74,7 @@ class Transform : public Component {
   virtual void OnPlaced() {}
 
  private:
+  friend class Component;
   friend class GameObject;
   friend class TreeCopy;
 
@@ -96,6 +97,9 @@ class Transform : public Component {
 
   // When this is stale, so are all descendants.
   mutable bool stale_ = true;
+  // The object's components whose type hears moves, which most objects lack. Kept beside the pose
+  // so that moving an object without one reads nothing else.
+  int move_listeners_ = 0;
   mutable Matrix4 local_to_world_;
   mutable Quaternion rotation_;
 };
