@@ -21,11 +21,11 @@ void GameItemModel::StopActive() {
 }
 
 void GameItemModel::Render(float cur_time, float tick) {
-  if (!game_item()) return;
+  if (!has_instance()) return;
   PooledModel::Render(cur_time, tick);
-  if (!game_item()) return;  // the anchor called a script
+  if (!has_instance()) return;  // the anchor called a script
 
-  sequence_.Step(*game_item(), cur_time, tick);
+  if (!sequence_.empty()) sequence_.Step(*game_item(), cur_time, tick);
   if (sequence_.empty() && sequence_.running()) StopActive();
 }
 

@@ -62,12 +62,12 @@ void PooledModel::ApplyPose() {
 
 void PooledModel::set_position(engine::Vector3 position) {
   TzRenderModel::set_position(position);
-  if (game_item()) Carry(game_item()->transform(), position);
+  if (engine::Transform* const carried = loan_.transform()) Carry(*carried, position);
 }
 
 void PooledModel::set_rotation(engine::Quaternion rotation) {
   TzRenderModel::set_rotation(rotation);
-  if (game_item()) Carry(game_item()->transform(), rotation);
+  if (engine::Transform* const carried = loan_.transform()) Carry(*carried, rotation);
 }
 
 void PooledModel::ShowModel() {

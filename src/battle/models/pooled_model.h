@@ -20,6 +20,7 @@ class PooledModel : public TzRenderModel {
 
   // The instance's root; empty while there is none, and once the pool has taken it back.
   engine::Handle<engine::GameObject> game_item() const { return loan_.instance(); }
+  bool has_instance() const { return loan_.transform() != nullptr; }
 
   // These move the instance along.
   void set_position(engine::Vector3 position) override;

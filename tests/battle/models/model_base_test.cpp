@@ -7,6 +7,7 @@
 #include "engine/render/animation/animator.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/ui/rect_transform.h"
 #include "support/battle/view_test.h"
 
 namespace tz {
@@ -121,6 +122,10 @@ TEST_F(ModelBaseTest, AModelKeepsItsInstanceWhileOthersEndTheirsAndLosesItWithTh
   EXPECT_EQ(kept->game_item(), instance);
   RunFrames();
   EXPECT_TRUE(Near(instance->transform().position(), {1, 0, 0}));
+  instance->AddComponent<engine::RectTransform>();
+  kept->ModelPosition(9, 9, 9);
+  RunFrames();
+  EXPECT_TRUE(Near(instance->transform().position(), {1, 0, 0})) << "the transform that took over";
 
   engine::DestroyImmediate(instance);
   EXPECT_FALSE(kept->game_item());
