@@ -13,17 +13,14 @@ namespace {
 
 using EntityPtr = std::shared_ptr<Entity>;
 
-// The late pass reads the entry alone for an entity without a late step.
-struct Listed {
-  EntityPtr entity;
-  bool late_update;
-};
-
 struct Entities {
   std::map<uint64_t, EntityPtr> registry;
   uint64_t last_key = 0;
   std::vector<EntityPtr> queued;
-  std::vector<Listed> listed;
+  std::vector<EntityPtr> listed;
+  // Those of the listed, in the same order, whose class has a late step: the late pass reads no
+  // other entity.
+  std::vector<EntityPtr> late;
   std::vector<EntityPtr> destroyed;  // so that finding them takes no walk of the registry
 };
 
@@ -31,11 +28,9 @@ Entities& State() { return base::ProcessState<Entities>::Get(); }
 
 // Reaches the entities that join on the way, and survives the list being emptied.
 template <class Step>
-void ForEachListed(Step step, bool late_only = false) {
-  const std::vector<Listed>& listed = State().listed;
-  for (size_t i = 0; i < listed.size(); ++i) {
-    if (late_only && !listed[i].late_update) continue;
-    const EntityPtr entity = listed[i].entity;
+void ForEach(const std::vector<EntityPtr>& list, Step step) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    const EntityPtr entity = list[i];
     step(*entity);
   }
 }
@@ -44,7 +39,8 @@ void ForEachListed(Step step, bool late_only = false) {
 
 void EntityRender::List(const std::shared_ptr<Entity>& entity) {
   entity->listed_ = true;
-  State().listed.push_back({entity, entity->late_update_});
+  State().listed.push_back(entity);
+  if (entity->late_update_) State().late.push_back(entity);
 }
 
 bool EntityRender::AddEntity(Entity& entity) {
@@ -67,14 +63,15 @@ void EntityRender::NoteDestroyed(Entity& entity) {
 }
 
 void EntityRender::Process(FixedNum cur_time, FixedNum tick) {
-  ForEachListed([&](Entity& entity) { engine::Guarded([&] { entity.Process(cur_time, tick); }); });
+  ForEach(State().listed,
+          [&](Entity& entity) { engine::Guarded([&] { entity.Process(cur_time, tick); }); });
 }
 
 void EntityRender::Render(float cur_time, float tick) {
   MergeQueued();
 
   bool any_left = false;
-  ForEachListed([&](Entity& entity) {
+  ForEach(State().listed, [&](Entity& entity) {
     engine::Guarded([&] { entity.Render(cur_time, tick); });
     if (entity.destory() || (entity.boptimize() && !entity.optrender())) {
       entity.listed_ = false;
@@ -82,7 +79,9 @@ void EntityRender::Render(float cur_time, float tick) {
     }
   });
   if (any_left) {
-    std::erase_if(State().listed, [](const Listed& one) { return !one.entity->listed_; });
+    const auto left = [](const EntityPtr& one) { return !one->listed_; };
+    std::erase_if(State().listed, left);
+    std::erase_if(State().late, left);
   }
 
   DropDestroyed();
@@ -108,8 +107,7 @@ void EntityRender::DropDestroyed() {
 }
 
 void EntityRender::LateRender() {
-  ForEachListed([](Entity& entity) { engine::Guarded([&] { entity.LateUpdate(); }); },
-                /*late_only=*/true);
+  ForEach(State().late, [](Entity& entity) { engine::Guarded([&] { entity.LateUpdate(); }); });
 }
 
 void EntityRender::DetachAllAnchor() {
@@ -129,6 +127,7 @@ void EntityRender::Destroy() {
   state.registry.clear();
   state.queued.clear();
   state.listed.clear();
+  state.late.clear();
   CopyRoleCenterAnchor::Clear();
 }
 
