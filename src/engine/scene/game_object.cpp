@@ -1,8 +1,11 @@
 #include "engine/scene/game_object.h"
 
+#include <span>
+
 #include "base/error.h"
 #include "engine/device/console.h"
 #include "engine/object/type_builder.h"
+#include "engine/scene/component_list.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
@@ -25,7 +28,7 @@ Handle<GameObject> FindActive(Predicate matches) {
   return nullptr;
 }
 
-std::vector<Handle<Component>> OfType(const std::vector<Component*>& components, const Type& type) {
+std::vector<Handle<Component>> OfType(std::span<Component* const> components, const Type& type) {
   std::vector<Handle<Component>> found;
   for (Component* const component : components) {
     if (component->type().IsA(type)) found.push_back(component);
@@ -81,12 +84,12 @@ void GameObject::SetActive(bool active) {
 
 // All flags change before the first callback, so that each callback sees the whole outcome.
 void GameObject::RefreshActive() {
-  std::vector<Component*> affected;
-  UpdateActiveFlags(affected);
-  for (Component* const component : affected) component->Sync();
+  ComponentList affected;
+  UpdateActiveFlags(*affected);
+  for (Component* const component : *affected) component->Sync();
 }
 
-void GameObject::UpdateActiveFlags(std::vector<Component*>& affected) {
+void GameObject::UpdateActiveFlags(std::pmr::vector<Component*>& affected) {
   const Transform* const parent = transform_->parent_;
   const bool active = active_self_ && !is_template_ && !destroying() &&
                       (!parent || parent->game_object().active_in_hierarchy_);
@@ -155,12 +158,13 @@ std::vector<Handle<Component>> GameObject::GetComponents(const Type& type) const
 
 std::vector<Handle<Component>> GameObject::GetComponentsInChildren(const Type& type,
                                                                    bool include_inactive) const {
-  std::vector<Component*> all;
-  CollectComponents(all, include_inactive);
-  return OfType(all, type);
+  ComponentList all;
+  CollectComponents(*all, include_inactive);
+  return OfType(*all, type);
 }
 
-void GameObject::CollectComponents(std::vector<Component*>& found, bool include_inactive) const {
+void GameObject::CollectComponents(std::pmr::vector<Component*>& found,
+                                   bool include_inactive) const {
   found.insert(found.end(), components_.begin(), components_.end());
   for (const Transform* const child : transform_->children_) {
     const GameObject& below = child->game_object();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -121,8 +122,8 @@ class GameObject final : public Object {
   void ExpireTree();
   void ReplaceTransform(Transform& replacement);
   void RefreshActive();
-  void UpdateActiveFlags(std::vector<Component*>& affected);
-  void CollectComponents(std::vector<Component*>& found, bool include_inactive) const;
+  void UpdateActiveFlags(std::pmr::vector<Component*>& affected);
+  void CollectComponents(std::pmr::vector<Component*>& found, bool include_inactive) const;
 
   Transform* transform_;
   std::vector<Component*> components_;

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "engine/device/console.h"
 #include "engine/object/type_builder.h"
+#include "engine/scene/component_list.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -147,9 +148,9 @@ void Transform::SetParent(const Handle<Transform>& parent, bool keep_world_pose)
   }
 
   game_object().RefreshActive();
-  std::vector<Component*> moved;
-  game_object().CollectComponents(moved, true);
-  Tell(std::move(moved), &Component::OnParentChanged);
+  ComponentList moved;
+  game_object().CollectComponents(*moved, true);
+  Tell(*moved, &Component::OnParentChanged);
   if (old_parent) old_parent->NotifyChildrenChanged();
   if (new_parent) new_parent->NotifyChildrenChanged();
 }
@@ -222,10 +223,14 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::NotifyChildrenChanged() {
-  Tell(game_object().components(), &Component::OnChildrenChanged);
+  const std::vector<Component*>& components = game_object().components();
+  ComponentList snapshot;
+  snapshot->assign(components.begin(), components.end());
+  Tell(*snapshot, &Component::OnChildrenChanged);
 }
 
-void Transform::Tell(std::vector<Component*> components, void (Component::*callback)()) {
+// Over a list of the caller's, which the callbacks cannot change.
+void Transform::Tell(std::span<Component* const> components, void (Component::*callback)()) {
   for (Component* const component : components) {
     if (component->awake_ && !component->ended_) Guarded([&] { (component->*callback)(); });
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -86,7 +87,7 @@ class Transform : public Component {
   void Detach();
   int Height() const;
   void NotifyChildrenChanged();
-  static void Tell(std::vector<Component*> components, void (Component::*callback)());
+  static void Tell(std::span<Component* const> components, void (Component::*callback)());
 
   Vector3 local_position_;
   Quaternion local_rotation_;

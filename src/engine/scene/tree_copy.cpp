@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/type.h"
+#include "engine/scene/component_list.h"
 
 namespace engine {
 
@@ -68,7 +69,7 @@ void TreeCopy::LeaveTemplate(GameObject& object) {
 }
 
 void TreeCopy::Release(const std::vector<GameObject*>& roots, const Handle<Transform>& parent) {
-  std::vector<Component*> waking;
+  ComponentList waking;
   for (GameObject* const root : roots) {
     LeaveTemplate(*root);
     if (parent) {
@@ -81,9 +82,9 @@ void TreeCopy::Release(const std::vector<GameObject*>& roots, const Handle<Trans
       root->transform().Attach(*parent);
       root->transform().OnPlaced();
     }
-    root->UpdateActiveFlags(waking);
+    root->UpdateActiveFlags(*waking);
   }
-  for (Component* const component : waking) component->Sync();
+  for (Component* const component : *waking) component->Sync();
   if (parent) parent->NotifyChildrenChanged();
 }
 
