@@ -148,6 +148,9 @@ SCRIPT_BINDINGS(BridgeTest) {
           script::Defaults(10, Point{2, 0}))
       .Static("Split", &Split, script::Out(2, 3))
       .Static("Tally", &Tally, script::Defaults(0.5))
+      .Static(
+          "Later", [](int n, base::Callback<int(int)> then) { return then ? then(n) : -n; },
+          script::Defaults(nullptr))
       .Static("Echo", [](std::vector<std::string> list) { return list; })
       .Static("Kept", [] { return KeptList(); })
       .Static("Keep", [](std::shared_ptr<const std::vector<int>> list) { KeptList() = list; })
@@ -198,7 +201,9 @@ TEST_F(BridgeTest, ChoosesOverloadsAndFillsInDefaults) {
     local result, total, flipped, log, scale = Api.Tally(2, 5, false, "x", 1.5)
     assert(result == 70 and total == 7 and flipped == true and log == "x2" and scale == 3.0)
     assert(select("#", Api.Tally(1, 1, true, "")) == 5 and select(5, Api.Tally(1, 1, true, "")) == 1.0)
-    assert(math.type(select(2, Api.Tally(1, 1, true, "", 1))) == "integer"))");
+    assert(math.type(select(2, Api.Tally(1, 1, true, "", 1))) == "integer")
+    assert(Api.Later(2) == -2 and Api.Later(2, nil) == -2)
+    assert(Api.Later(2, function(n) return 3 * n end) == 6))");
 }
 
 TEST_F(BridgeTest, TextsHandlesAndDefaultsPassAsTheyAre) {
@@ -218,6 +223,7 @@ TEST_F(BridgeTest, ErrorsNameTheClassAndMember) {
       {"Api.Scale(1 << 31)", "2147483648 is not from -2147483648 to 2147483647"},
       {"Api.Tally(1, 1.5, true, '')", "Test.Api.Tally: argument 2: expected integer, got 1.5"},
       {"Api.Tally(1, 1, 1, '')", "argument 3: expected boolean, got 1"},
+      {"Api.Later(1, 2)", "Test.Api.Later: argument 2: expected"},
       {"Api.Scale()", "Test.Api.Scale: takes (integer, [integer], [Test.Point]) -> integer, but"},
       {"Api:Maybe(1)", "but got 2 argument(s)"},
       {"Api.Which(true)", "Test.Api.Which: no overload takes (boolean)"},

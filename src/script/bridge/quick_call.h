@@ -146,6 +146,16 @@ struct QuickArgument<T*> : NullableArgument<T*, std::remove_const_t<T>> {};
 template <class T>
 struct QuickArgument<engine::Handle<T>> : NullableArgument<engine::Handle<T>, T> {};
 
+// A callback goes the quick way only when it is left out or nil: a function needs converting.
+template <class R, class... Args>
+struct QuickArgument<base::Callback<R(Args...)>> {
+  using Storage = base::Callback<R(Args...)>;
+  [[gnu::always_inline]] static bool Read(lua_State* lua, int index, bool, Storage&) {
+    return lua_isnil(lua, index);
+  }
+  static bool Fill(const Value& given, Storage&) { return given.is_nil(); }
+};
+
 template <class Arg>
 using QuickStorage = typename QuickArgument<std::remove_cvref_t<Arg>>::Storage;
 
