@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "base/callback.h"
 
@@ -17,39 +17,48 @@ class Event {
 
   void Add(Handler handler) {
     if (!handler) return;
-    auto changed = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
-    changed->push_back(std::move(handler));
+    auto changed = std::make_shared<Handler[]>(count_ + 1);
+    std::copy_n(handlers_.get(), count_, changed.get());
+    changed[count_] = std::move(handler);
     handlers_ = std::move(changed);
+    ++count_;
   }
 
   // Removes the latest handler that equals `handler`.
   void Remove(const Handler& handler) {
-    for (size_t i = size(); i-- > 0;) {
-      if ((*handlers_)[i] != handler) continue;
-      if (size() == 1) {
-        handlers_.reset();  // a raise under way keeps its snapshot
+    for (size_t i = count_; i-- > 0;) {
+      if (handlers_[i] != handler) continue;
+      if (count_ == 1) {
+        Clear();  // a raise under way keeps its snapshot
         return;
       }
-      auto changed = std::make_shared<List>(*handlers_);
-      changed->erase(changed->begin() + static_cast<std::ptrdiff_t>(i));
+      auto changed = std::make_shared<Handler[]>(count_ - 1);
+      std::copy_n(handlers_.get(), i, changed.get());
+      std::copy(handlers_.get() + i + 1, handlers_.get() + count_, changed.get() + i);
       handlers_ = std::move(changed);
+      --count_;
       return;
     }
   }
 
-  void Clear() { handlers_.reset(); }
-  size_t size() const { return handlers_ ? handlers_->size() : 0; }
-  bool empty() const { return size() == 0; }
+  void Clear() {
+    handlers_.reset();
+    count_ = 0;
+  }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
 
   void operator()(Args... args) const {
-    if (const std::shared_ptr<const List> snapshot = handlers_) {
-      for (const Handler& handler : *snapshot) handler(args...);
-    }
+    // Copied first: a handler may destroy this event.
+    const std::shared_ptr<const Handler[]> snapshot = handlers_;
+    const size_t count = count_;
+    for (size_t i = 0; i < count; ++i) snapshot[i](args...);
   }
 
  private:
-  using List = std::vector<Handler>;
-  std::shared_ptr<const List> handlers_;
+  // The handlers in one allocation, never changed once shared.
+  std::shared_ptr<const Handler[]> handlers_;
+  size_t count_ = 0;
 };
 
 }  // namespace base
