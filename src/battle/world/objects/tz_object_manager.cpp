@@ -76,7 +76,11 @@ void TzObjectManager::ApplyPendingChanges() {
       const std::shared_ptr<TzObj> object = to_delete_[i];
       object->Destroy();
     }
-    for (const auto& object : to_delete_) object->membership_ = TzObj::Membership::Outside;
+    // In one pass, while each leaver is still in the cache.
+    for (auto& object : to_delete_) {
+      object->membership_ = TzObj::Membership::Outside;
+      object.reset();
+    }
     to_delete_.clear();
     const auto has_left = [](const auto& object) {
       return object->membership_ == TzObj::Membership::Outside;
