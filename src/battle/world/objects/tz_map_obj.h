@@ -47,6 +47,8 @@ class TzMapObj : public TzObj, public ISpriteContainer {
   bool HasSprite(const TzSpriteObj& sprite) const;
   // The sprites that the filter of a FilterName selects. This map has no filters: always null.
   virtual const SpriteList* GetSpiritObj(int32_t key, std::string_view filter_name) const;
+  // Nothing to set up: the cells belong to the terrain.
+  void InitMapCells() {}
 
   // Barriers adjust, then veto; triggers hear of what is accepted. `to` becomes where the sprite
   // may go: `from` when the answer is false.
