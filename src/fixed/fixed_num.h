@@ -40,7 +40,13 @@ class FixedNum {
   }
 
   // Thousandths, to the nearest step.
-  static constexpr FixedNum FromLua(int32_t value) { return FixedNum(value) / kScaleUnit; }
+  static constexpr FixedNum FromLua(int32_t value) {
+    // FixedNum(value) / kScaleUnit, which rounds |value| × 2^32 / 1000 to the nearest step, halves
+    // up, and never saturates: by a constant, without the general division.
+    const uint64_t scaled = wide::Magnitude(value) << 32;
+    const auto step = static_cast<int64_t>((scaled + kScaleUnit / 2) / kScaleUnit);
+    return FromRaw(value < 0 ? -step : step);
+  }
 
   // Thousandths, rounded down: about half of all FromLua values read back one lower.
   constexpr int32_t ToLua() const { return (*this * kScaleUnit).AsInt(); }

@@ -123,6 +123,13 @@ TEST(FixedNum, ScriptUnitsRoundInToNearestAndOutDownward) {
     EXPECT_EQ(FixedNum::FromLua(in).ToLua(), out);
   }
   EXPECT_EQ(FixedNum::FromLua(INT32_MIN).raw(), -9223372036854776);
+  // The same steps as the general division, across the range and around each end and zero.
+  for (int64_t value = INT32_MIN; value <= INT32_MAX; value += 65521) {
+    for (const int64_t near : {value, value / 65536, int64_t{INT32_MAX} - (value & 1023)}) {
+      const auto in = static_cast<int32_t>(near);
+      ASSERT_EQ(FixedNum::FromLua(in), FixedNum(in) / 1000) << in;
+    }
+  }
 }
 
 TEST(FixedNum, PrintsShortDecimals) {
