@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 namespace tz {
 
@@ -11,9 +13,16 @@ namespace tz {
 template <class To, class From>
 std::shared_ptr<To> CheckedCast(std::shared_ptr<From> from, std::string_view what, int number) {
   if (!from) return nullptr;
-  std::shared_ptr<To> to = std::dynamic_pointer_cast<To>(std::move(from));
-  if (!to) ThrowTypeMismatch(what, number);
-  return to;
+  // A final class is the object's own class or none of its bases, so comparing the types answers
+  // what the general cast answers by searching the hierarchy.
+  if constexpr (std::is_final_v<To>) {
+    if (typeid(*from) != typeid(To)) ThrowTypeMismatch(what, number);
+    return std::static_pointer_cast<To>(std::move(from));
+  } else {
+    std::shared_ptr<To> to = std::dynamic_pointer_cast<To>(std::move(from));
+    if (!to) ThrowTypeMismatch(what, number);
+    return to;
+  }
 }
 
 }  // namespace tz
