@@ -33,9 +33,15 @@ void TzSpriteObj::OnEnterMap(const std::shared_ptr<TzMapObj>& map, FixedVec2 pos
 bool TzSpriteObj::SetPosition(FixedVec2 position, bool vetted) {
   if (!on_map()) return false;
   if (position == position_) return true;
-  if (vetted && !position_.IsZero() && cell() != TzTerrain::GetTopCell(position) &&
-      !map_obj()->AdjustSpritePosition(*this, position_, position)) {
-    return false;
+  if (vetted && !position_.IsZero()) {
+    MapCell* const top = TzTerrain::GetTopCell(position);
+    if (top == cell()) {
+      // Nothing was asked that could have moved the point or changed the terrain under it.
+      position_ = position;
+      UpdateSurface(top);
+      return true;
+    }
+    if (!map_obj()->AdjustSpritePosition(*this, position_, position)) return false;
   }
   position_ = position;
   UpdateSurface();
@@ -47,8 +53,10 @@ FixedVec2 TzSpriteObj::local_position() const {
   return position_ - cell_->position();
 }
 
-void TzSpriteObj::UpdateSurface() {
-  if (MapCell* const top = TzTerrain::GetTopCell(position_); top != cell()) {
+void TzSpriteObj::UpdateSurface() { UpdateSurface(TzTerrain::GetTopCell(position_)); }
+
+void TzSpriteObj::UpdateSurface(MapCell* top) {
+  if (top != cell()) {
     const std::shared_ptr<MapCell> entered = top ? top->shared_from_this() : nullptr;
     const std::shared_ptr<MapCell> left = std::exchange(cell_, entered);
     on_cell_changed_(entered.get(), left.get(), *this);

@@ -83,6 +83,8 @@ class TzSpriteObj final : public TzObj {
   friend class TzMapObj;
 
   bool on_map() const { return !map_.expired(); }
+  // With the top cell under the position, as the terrain answers it now.
+  void UpdateSurface(MapCell* top);
 
   std::weak_ptr<TzMapObj> map_;
   // Where the map last listed it; the map checks that the slot still holds this sprite.
