@@ -10,7 +10,10 @@ namespace tz {
 namespace {
 
 // The world steps with a tick of 0 until a battle has started.
-FixedNum Rate(FixedNum change, FixedNum tick) { return tick > 0 ? change / tick : 0; }
+// No change needs no division: 0 divided by anything but 0 is 0.
+FixedNum Rate(FixedNum change, FixedNum tick) {
+  return tick > 0 && change != 0 ? change / tick : 0;
+}
 
 }  // namespace
 
