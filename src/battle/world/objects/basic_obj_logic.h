@@ -33,9 +33,14 @@ class BasicObjLogic : public std::enable_shared_from_this<BasicObjLogic> {
   void set_lazy(bool lazy) { lazy_ = lazy; }
 
   bool paused() const { return paused_; }
+  // An idle logic has nothing to do in a logic step, so its owner does not call it then; a
+  // `tick_wish` still gathers.
+  bool idle() const { return idle_; }
   std::shared_ptr<TzObj> obj_owner() const { return owner_.lock(); }
 
  protected:
+  void set_idle(bool idle) { idle_ = idle; }
+
   template <class T>
   std::shared_ptr<T> OwnerAs() const {
     return CheckedCast<T>(obj_owner(), "the owner of logic", logic_name_);
@@ -56,6 +61,7 @@ class BasicObjLogic : public std::enable_shared_from_this<BasicObjLogic> {
   int logic_name_;
   bool lazy_ = false;
   bool paused_ = false;
+  bool idle_ = false;
   std::weak_ptr<TzObj> owner_;
 };
 

@@ -20,9 +20,9 @@ void SpriteJumpLogic::UpdateHeight(FixedNum new_surface, FixedNum old_surface) {
 
 void SpriteJumpLogic::Jump(FixedVec2 from, FixedVec2 to, FixedNum from_height, FixedNum to_height,
                            FixedNum duration) {
-  if (jumping_) return;
+  if (is_jumping()) return;
   const auto sprite = RequireSprite();
-  jumping_ = true;
+  set_idle(false);
   const FixedNum half_time = duration / 2;
   distance_left_ = (to - from).magnitude();
   move_speed_ = (to - from).normalized() * (distance_left_ / half_time);
@@ -35,7 +35,7 @@ void SpriteJumpLogic::Jump(FixedVec2 from, FixedVec2 to, FixedNum from_height, F
 }
 
 void SpriteJumpLogic::OnProcess(FixedNum, FixedNum tick) {
-  if (!jumping_) return;
+  if (!is_jumping()) return;
   const auto sprite = RequireSprite();
   if (height_left_ > 0) {
     const FixedNum rise = jump_speed_ * tick;
@@ -45,14 +45,14 @@ void SpriteJumpLogic::OnProcess(FixedNum, FixedNum tick) {
     JumpUpProcess(*sprite, tick);
   } else {
     sprite->set_height(0);
-    jumping_ = false;
+    set_idle(true);
   }
 }
 
 void SpriteJumpLogic::JumpUpProcess(TzSpriteObj& sprite, FixedNum tick) {
   if (distance_left_ < 0) {
     sprite.set_position(target_);
-    jumping_ = false;
+    set_idle(true);
     return;
   }
   sprite.MoveToPosition(sprite.position() + move_speed_ * tick);

@@ -8,7 +8,7 @@ namespace tz {
 // also jump upward: straight up for half the duration, then across.
 class SpriteJumpLogic final : public BasicSpriteLogic {
  public:
-  SpriteJumpLogic() : BasicSpriteLogic(LogicGroup::Move) {}
+  SpriteJumpLogic() : BasicSpriteLogic(LogicGroup::Move) { set_idle(true); }
 
   void OnStart() override;
   void OnProcess(FixedNum cur_time, FixedNum tick) override;
@@ -17,7 +17,7 @@ class SpriteJumpLogic final : public BasicSpriteLogic {
   // Ignored while a jump is under way.
   void Jump(FixedVec2 from, FixedVec2 to, FixedNum from_height, FixedNum to_height,
             FixedNum duration);
-  bool is_jumping() const { return jumping_; }
+  bool is_jumping() const { return !idle(); }
 
  private:
   void UpdateHeight(FixedNum new_surface, FixedNum old_surface);
@@ -25,7 +25,6 @@ class SpriteJumpLogic final : public BasicSpriteLogic {
 
   // The handler it added, kept so that OnEnd removes that very one.
   TzSpriteObj::SurfaceEvent::Handler on_surface_;
-  bool jumping_ = false;
   FixedVec2 move_speed_;
   FixedNum jump_speed_;  // negative for a fall
   FixedVec2 target_;

@@ -5,7 +5,7 @@ namespace tz {
 void SpriteLiftLogic::Lift(FixedNum duration, FixedNum gravity) {
   const auto sprite = RequireSprite();
   const FixedNum height = sprite->height();
-  lifting_ = true;
+  set_idle(false);
   gravity_ = gravity;
   lift_speed_ = height == 0 ? duration * -gravity : height / duration - (-gravity / duration) / 2;
   time_ = 0;
@@ -13,13 +13,13 @@ void SpriteLiftLogic::Lift(FixedNum duration, FixedNum gravity) {
 }
 
 void SpriteLiftLogic::OnProcess(FixedNum, FixedNum tick) {
-  if (!lifting_) return;
+  if (!is_lifting()) return;
   const auto sprite = RequireSprite();
   time_ += tick;
   sprite->set_altitude(start_altitude_ + lift_speed_ * time_ + gravity_ / 2 * time_ * time_);
   if (sprite->height() <= 0) {
     sprite->set_height(0);
-    lifting_ = false;
+    set_idle(true);
   }
 }
 

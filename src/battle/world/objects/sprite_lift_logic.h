@@ -7,18 +7,17 @@ namespace tz {
 // Throws a sprite along a parabola until it meets the ground under it.
 class SpriteLiftLogic final : public BasicSpriteLogic {
  public:
-  SpriteLiftLogic() : BasicSpriteLogic(LogicGroup::Appear) {}
+  SpriteLiftLogic() : BasicSpriteLogic(LogicGroup::Appear) { set_idle(true); }
 
   void OnProcess(FixedNum cur_time, FixedNum tick) override;
 
   // Starts over from the current altitude. From the ground, `duration` is the time to the top.
   // `gravity` is negative for a pull downward.
   void Lift(FixedNum duration, FixedNum gravity);
-  bool is_lifting() const { return lifting_; }
+  bool is_lifting() const { return !idle(); }
   FixedNum gravity() const { return gravity_; }  // units per second squared, of the last lift
 
  private:
-  bool lifting_ = false;
   FixedNum lift_speed_;
   FixedNum gravity_ = -10;
   FixedNum time_;

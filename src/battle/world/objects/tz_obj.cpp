@@ -127,6 +127,7 @@ void TzObj::LogicProcess(FixedNum cur_time, FixedNum tick) {
       entry.tick_sum -= entry.tick_expect;
       logic_tick = entry.tick_expect;
     }
+    if (entry.logic->idle_) continue;
     const std::shared_ptr<BasicObjLogic> running = entry.logic;
     running->OnProcess(cur_time, logic_tick);
   }
