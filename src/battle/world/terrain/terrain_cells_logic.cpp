@@ -49,15 +49,36 @@ bool TerrainCellsLogic::IsBlock(const MapCell& from, const MapCell* to) {
   return !to || !to->active || IsLevelHigher(from, *to);
 }
 
+const TerrainCellsLogic::Lead& TerrainCellsLogic::LeadOf(const TzSpriteObj& sprite, FixedVec2 from,
+                                                         FixedVec2 step) {
+  const FixedNum cell_size = MapCell::size();
+  if (has_lead_ && lead_.from == from && lead_.step == step && lead_.radius == sprite.radius() &&
+      lead_.cell_size == cell_size) {
+    return lead_;
+  }
+  const FixedVec2 probe = LeadingEdge(sprite, from, step.normalized());
+  lead_ = {.from = from,
+           .step = step,
+           .radius = sprite.radius(),
+           .cell_size = cell_size,
+           .probe = probe,
+           .at_probe = TzTerrain::IntPosition(probe),
+           .at_target = TzTerrain::IntPosition(from + step)};
+  has_lead_ = true;
+  return lead_;
+}
+
 bool TerrainCellsLogic::CheckAdjustByBarrier(TzSpriteObj& sprite, FixedVec2 from, FixedVec2& step) {
   const MapCell* const from_cell = IsWalker(sprite) ? TzTerrain::GetTopCell(from) : nullptr;
   if (!from_cell) return true;
+  const auto is_blocked_at = [from_cell](TzVector2 at) {
+    return IsBlock(*from_cell, TzTerrain::GetTopCell(at.x, at.y));
+  };
   const auto is_blocked = [from_cell](FixedVec2 point) {
     return IsBlock(*from_cell, TzTerrain::GetTopCell(point));
   };
-  if (!is_blocked(LeadingEdge(sprite, from, step.normalized())) && !is_blocked(from + step)) {
-    return true;
-  }
+  const Lead& lead = LeadOf(sprite, from, step);
+  if (!is_blocked_at(lead.at_probe) && !is_blocked_at(lead.at_target)) return true;
 
   // A step with no x slides toward -x, and the y side is not probed.
   FixedVec2 slide(step.x > 0 ? 1 : -1, 0);
@@ -68,9 +89,10 @@ bool TerrainCellsLogic::CheckAdjustByBarrier(TzSpriteObj& sprite, FixedVec2 from
 
 bool TerrainCellsLogic::CheckPositionByBarrier(TzSpriteObj& sprite, FixedVec2 from,
                                                FixedVec2 step) {
-  const FixedVec2 probe = LeadingEdge(sprite, from, step.normalized());
-  const TzVector2 at_probe = TzTerrain::IntPosition(probe);
-  const TzVector2 at_target = TzTerrain::IntPosition(from + step);
+  const Lead& lead = LeadOf(sprite, from, step);
+  const FixedVec2 probe = lead.probe;
+  const TzVector2 at_probe = lead.at_probe;
+  const TzVector2 at_target = lead.at_target;
   if (TzTerrain::GetBorder(at_probe.x, at_probe.y) ||
       TzTerrain::GetBorder(at_target.x, at_target.y)) {
     return true;

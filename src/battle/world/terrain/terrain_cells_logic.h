@@ -5,6 +5,7 @@
 #include "battle/world/objects/basic_obj_logic.h"
 #include "battle/world/objects/map_barrier.h"
 #include "battle/world/terrain/map_cell.h"
+#include "battle/world/terrain/tz_vector.h"
 
 namespace tz {
 
@@ -41,6 +42,23 @@ class TerrainCellsLogic final : public BasicObjLogic, public IMapBarrier {
                              FixedVec2 b_end);
   static bool IsApproximately(FixedNum a, FixedNum b,
                               FixedNum tolerance = FixedNum::FromFloat(0.001));
+
+ private:
+  // Where a step leads: the leading edge of the sprite's rim, and the grid positions under it and
+  // under the step's end. Both passes of a move ask it of the same step, so the last is kept.
+  struct Lead {
+    FixedVec2 from;
+    FixedVec2 step;
+    FixedNum radius;
+    FixedNum cell_size;
+    FixedVec2 probe;
+    TzVector2 at_probe;
+    TzVector2 at_target;
+  };
+  const Lead& LeadOf(const TzSpriteObj& sprite, FixedVec2 from, FixedVec2 step);
+
+  Lead lead_;
+  bool has_lead_ = false;
 };
 
 }  // namespace tz
