@@ -45,6 +45,8 @@ bool ObjTimers::IsInDelList(std::string_view tag) const {
 
 void ObjTimers::UpdateTimer(TzObj& owner, FixedNum tick) {
   clock_ += tick;
+  // Most objects never set a timer.
+  if (running_.empty() && to_add_.empty() && to_delete_.empty()) return;
   for (const std::string& tag : to_delete_) Erase(running_, tag);
   to_delete_.clear();
   for (auto& node : to_add_) running_.push_back(std::move(node));
