@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "battle/models/lighting/light_action.h"
+#include "battle/models/lighting/power_light_actions.h"
+#include "battle/models/lighting/reflor.h"
 #include "battle/models/lighting/reflor_render.h"
 #include "battle/models/lighting/tz_light.h"
 #include "support/battle/view_test.h"
@@ -108,12 +110,75 @@ TEST_F(LightingTest, AnActionRunsInEveryPassUntilItIsDetached) {
   EXPECT_FALSE(action->light());
 }
 
-TEST_F(LightingTest, OnlyWhatIsMadeWhileItIsOnIsLitAndOnlyWhileALightExists) {
-  struct Counter : Reflor {
-    Counter() : Reflor(nullptr, true, true) {}
-    void OnLighting() override { ++passes; }
-    int passes = 0;
+// Counts its lightings.
+struct Counter : Reflor {
+  Counter() : Reflor(nullptr, true, true) {}
+  void OnLighting() override { ++passes; }
+  int passes = 0;
+};
+
+TEST_F(LightingTest, APassLightsAnEntityAgainOnlyAfterSomethingItReadsHasChanged) {
+  const auto lit = Entity::Make<Counter>();
+  RunLua("light = Light(10, 1, 0, 0, 4, 1); other = Light(3, 0, 1, 0, 1, 1)");
+  ReflorRender::Process(0, 0);
+  ASSERT_EQ(lit->passes, 1);
+  ReflorRender::Process(0, 0);
+  EXPECT_EQ(lit->passes, 1) << "nothing has changed";
+
+  const std::string changes[] = {
+      "light.position = Engine.Vector3(10.000001, 5, 10)",  // too little for the points to notice
+      "light.position = Engine.Vector3(12, 5, 10)",
+      "light.cellposition = TZ.TzVector2(5, 10)",
+      "light.color = Engine.Vector3(0, 0, 1)",
+      "light.power = 2",
+      "light.decay = 0.5",
+      "light.m_sharp = {TZ.TzVector2(1, 0)}",
+      "light:CreateMeshSharp(1)",
+      "light:UpdateMeshor(TZ.ReflorRender.meshMeshor:Get(12, 10))",
+      "light:AttachAction(TZ.LightAction())",  // back to the basic values
+      "TZ.ReflorRender.AddMeshor(5, 5)",
+      "TZ.ReflorRender.DelMeshor(5, 5)",
+      "TZ.ReflorRender.meshsize = 50",
+      "TZ.GameRenderAdapt.SetDefaultLight(0, 0, 1)",
+      "TZ.GameRenderAdapt.RemoveDefaultLight()",
+      "TZ.TzLight(1, 1, 1, 1, 1)",
+      "TZ.GameRenderAdapt.RemoveLight(other)",
   };
+  for (const std::string& change : changes) {
+    const int before = lit->passes;
+    RunLua(change);
+    ReflorRender::Process(0, 0);
+    EXPECT_EQ(lit->passes, before + 1) << change;
+    ReflorRender::Process(0, 0);
+    EXPECT_EQ(lit->passes, before + 1) << change << ", and then nothing";
+  }
+
+  lit->set_position({1, 0, 1});
+  ReflorRender::Process(0, 0);
+  EXPECT_EQ(lit->passes, 19) << "the entity moved";
+  RunLua("light.power = light.power; light.position = light.position");
+  ReflorRender::Process(0, 0);
+  EXPECT_EQ(lit->passes, 19) << "writing the values there are";
+}
+
+TEST_F(LightingTest, AnEntityIsLitInEveryPassInWhichAnActionChangesALight) {
+  const auto lit = Entity::Make<Counter>();
+  const auto flash = Entity::Make<TzLight>(1, 0, 0, 3, 1);
+  flash->AttachAction(std::make_shared<BoomLightAction>(0, 0, 4));
+  std::vector<float> powers;
+  for (int i = 0; i < 4; ++i) {
+    ReflorRender::Process(0, 0.02f);
+    powers.push_back(flash->power());
+  }
+  EXPECT_EQ(powers, std::vector<float>({4, 0, 0, 0}));
+  EXPECT_EQ(lit->passes, 2) << "not once the flash is over";
+
+  flash->AttachAction(std::make_shared<BreathLightAction>(1, 1));
+  for (int i = 0; i < 3; ++i) ReflorRender::Process(0, 0.02f);
+  EXPECT_EQ(lit->passes, 5);
+}
+
+TEST_F(LightingTest, OnlyWhatIsMadeWhileItIsOnIsLitAndOnlyWhileALightExists) {
   const auto lit = Entity::Make<Counter>();
   ReflorRender::EnbleLight(false);
   const auto unlit = Entity::Make<Counter>();

@@ -86,6 +86,49 @@ TEST_F(TerrainModelsTest, ACornerOffTheGridStaysUnlit) {
   EXPECT_GT(Block("top").GetColor("_Bottom_Left_Glow").r, 0);
 }
 
+TEST_F(TerrainModelsTest, ACellLitBeforeItsInstanceArrivedGlowsOnceItHasArrived) {
+  ReflorRender::AddMeshor(2, 3);
+  AddRedLight(2, 3);
+  RunLua("model = TZ.CellModel(2, 3, 0, Side.Front, 'rock')");
+  ASSERT_FALSE(Eval("model.gameItem"));
+  ReflorRender::Process(0, 0);
+  FinishLoading();
+  RunSeconds(0.1f);
+  instance = Eval("model.gameItem").As<engine::Handle<engine::GameObject>>();
+  EXPECT_NEAR(Block("top").GetColor("_Bottom_Left_Glow").r, 4, 1e-4);
+}
+
+// An attachment writes its colour in every pass that finds a change, and in no other.
+TEST_F(TerrainModelsTest, AnAttachmentIsLitAgainByEachChangeOfItsLight) {
+  ShowCell();
+  Show("TZ.CellAttachModel(TZ.CellAttachAnchor(model, 0, 1, 0, 0, 0, 0), 'moss', 1, 2, 3, 99)");
+  AddRedLight(2, 3);
+  RunLua("TZ.ReflorRender.AddReflor(model)");
+  RunSeconds(0.1f);
+  ASSERT_GT(Block("side").GetFloat("_Lightness"), 0);
+  RendererOf("side").ClearPropertyBlock();
+  RunSeconds(0.1f);
+  EXPECT_TRUE(Block("side").empty()) << "nothing has changed, so nothing is written";
+
+  const char* changes[] = {
+      "light.color = Engine.Vector3(0, 0.6, 0.8)",
+      "light.position = Engine.Vector3(2.5, 0, 3.25)",
+      "TZ.GameRenderAdapt.SetDefaultLight(0.5, 0, 0)",
+      "light:AttachAction(TZ.BreathLightAction(0.5, 1))",
+      "extra = TZ.TzLight(0, 1, 0, 3, 1); extra:AttachFaceAnchor(TZ.SimpleAnchor(2, 0, 4, 0, 1))",
+      "TZ.GameRenderAdapt.RemoveLight(extra)",
+  };
+  for (const char* change : changes) {
+    RendererOf("side").ClearPropertyBlock();
+    RunLua(change);
+    RunSeconds(0.1f);
+    const auto light = Eval("model.centerlight").As<Vector3>();
+    const engine::Color hue = Block("side").GetColor("_base_color");
+    EXPECT_TRUE(Near({hue.r, hue.g, hue.b}, engine::Normalized(light))) << change;
+    EXPECT_FLOAT_EQ(Block("side").GetFloat("_Lightness"), engine::Magnitude(light)) << change;
+  }
+}
+
 TEST_F(TerrainModelsTest, CellsAndBuildingsFadeAndSwayByTheirOwnNumbers) {
   using testing::ElementsAre;
   ShowCell();

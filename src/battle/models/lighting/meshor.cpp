@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/models/lighting/reflor.h"
+#include "battle/models/lighting/reflor_render.h"
 #include "battle/models/lighting/tz_light.h"
 
 namespace tz {
@@ -28,16 +29,21 @@ bool Meshor::Has(const TzLight& light) const {
 
 void Meshor::AddLight(TzLight& light) {
   if (!Has(light)) lights_.push_back(light.shared());
-  stale_ = true;
+  Stale();
 }
 
 void Meshor::DelLight(const TzLight& light) {
   std::erase_if(lights_, [&](const auto& held) { return held.get() == &light; });
-  stale_ = true;
+  Stale();
 }
 
 void Meshor::WavedLight(const TzLight& light) {
-  if (Has(light)) stale_ = true;
+  if (Has(light)) Stale();
+}
+
+void Meshor::Stale() {
+  stale_ = true;
+  ReflorRender::NoteChange();
 }
 
 Vector3 Meshor::color() {

@@ -34,6 +34,7 @@ class Meshor {
 
  private:
   bool Has(const TzLight& light) const;
+  void Stale();
 
   LightList lights_;
   engine::Vector3 color_;

@@ -19,12 +19,19 @@ DefaultLight& Default() { return base::ProcessState<DefaultLight>::Get(); }
 
 void Reflor::set_default_light(Vector3 light) {
   Default() = {engine::Normalized(light), engine::Magnitude(light)};
+  ReflorRender::NoteChange();
 }
 
 Vector3 Reflor::default_color() { return Default().color; }
-void Reflor::set_default_color(Vector3 color) { Default().color = engine::Normalized(color); }
+void Reflor::set_default_color(Vector3 color) {
+  Default().color = engine::Normalized(color);
+  ReflorRender::NoteChange();
+}
 float Reflor::default_power() { return Default().power; }
-void Reflor::set_default_power(float power) { Default().power = power; }
+void Reflor::set_default_power(float power) {
+  Default().power = power;
+  ReflorRender::NoteChange();
+}
 
 Vector3 Reflor::centerlight() const { return ReflorRender::GetColor({position().x, position().z}); }
 

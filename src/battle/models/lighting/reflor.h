@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/view/entity.h"
 
 namespace tz {
@@ -22,14 +24,25 @@ class Reflor : public Entity {
   // The light on the ground under the entity.
   engine::Vector3 centerlight() const;
 
-  // Once every fixed step, while the entity is registered and a light exists.
+  // In a fixed step's pass, while the entity is registered and a light exists, unless the
+  // entity's position and everything the lighting reads are as they were when it was last lit.
   virtual void OnLighting() {}
 
  protected:
   void OnCreated() override;
+  // For an entity whose renderers are new: the next pass lights it in any case.
+  void ForgetLighting() { lit_changes_ = 0; }
 
  private:
+  friend class ReflorRender;
+
+  bool LitBy(uint64_t changes) const {
+    return lit_changes_ == changes && position() == lit_position_;
+  }
+
   const bool lit_;
+  uint64_t lit_changes_ = 0;  // the lighting's change count at its last lighting; 0 for never
+  engine::Vector3 lit_position_;
 };
 
 }  // namespace tz

@@ -17,6 +17,7 @@ using Reflors = std::vector<std::shared_ptr<Reflor>>;
 using Place = std::pair<int, int>;
 
 struct Lighting {
+  uint64_t changes = 1;  // counts the writes that a pass reads; entities lit at 0 were never lit
   bool on = false;
   int meshsize = MeshorGrid::kSize;
   MeshorGrid grid;
@@ -47,7 +48,12 @@ std::shared_ptr<Reflor> Shared(Reflor& reflor) {
 
 }  // namespace
 
-void ReflorRender::EnbleLight(bool on) { State().on = on; }
+void ReflorRender::NoteChange() { ++State().changes; }
+
+void ReflorRender::EnbleLight(bool on) {
+  State().on = on;
+  NoteChange();
+}
 
 void ReflorRender::AddMeshor(int x, int y) {
   Lighting& state = State();
@@ -56,6 +62,7 @@ void ReflorRender::AddMeshor(int x, int y) {
   std::shared_ptr<Meshor>& point = state.grid.At(x, y);
   if (point) return;
   point = std::make_shared<Meshor>(x, y);
+  NoteChange();
   for (const auto& light : state.lights) light->UpdateMeshor(*point);
 }
 
@@ -63,22 +70,30 @@ void ReflorRender::DelMeshor(int x, int y) {
   if (!State().on) return;
   CheckOnGrid(x, y);
   State().grid.At(x, y) = nullptr;
+  NoteChange();
 }
 
 const MeshorGrid& ReflorRender::mesh_meshor() { return State().grid; }
 int ReflorRender::meshsize() { return State().meshsize; }
-void ReflorRender::set_meshsize(int size) { State().meshsize = size; }
+void ReflorRender::set_meshsize(int size) {
+  State().meshsize = size;
+  NoteChange();
+}
 
 void ReflorRender::AddReflor(Reflor& reflor) {
   if (State().on) State().lit.push_back(Shared(reflor));
 }
 
 void ReflorRender::AddLight(TzLight& light) {
-  if (State().on) State().lights.push_back(light.shared());
+  if (!State().on) return;
+  State().lights.push_back(light.shared());
+  NoteChange();
 }
 
 void ReflorRender::DelLight(const TzLight& light) {
-  std::erase_if(State().lights, [&](const auto& held) { return held.get() == &light; });
+  if (std::erase_if(State().lights, [&](const auto& held) { return held.get() == &light; }) > 0) {
+    NoteChange();
+  }
 }
 
 void ReflorRender::AddReflorEx(Reflor& reflor, bool /*is_static*/) {
@@ -100,9 +115,17 @@ void ReflorRender::Process(float cur_time, float tick) {
     const std::shared_ptr<TzLight> light = state.lights[i];
     light->UpdateLight(cur_time, tick);
   }
+  const uint64_t changes = state.changes;
   for (size_t i = 0; i < state.lit.size(); ++i) {
+    Reflor& next = *state.lit[i];
+    if (next.destory() || next.LitBy(changes)) continue;
     const std::shared_ptr<Reflor> reflor = state.lit[i];
-    if (!reflor->destory()) engine::Guarded([&] { reflor->OnLighting(); });
+    const engine::Vector3 position = reflor->position();
+    engine::Guarded([&] {
+      reflor->OnLighting();
+      reflor->lit_changes_ = changes;  // not after a failure, which the next pass tries again
+      reflor->lit_position_ = position;
+    });
   }
   std::erase_if(state.lit, [](const auto& reflor) { return reflor->destory(); });
 }
@@ -114,6 +137,7 @@ engine::Vector3 ReflorRender::GetColor(engine::Vector2 place) {
 void ReflorRender::Destroy() {
   State().lights.clear();
   State().lit.clear();
+  NoteChange();
 }
 
 int ReflorRender::GetLightCount() { return static_cast<int>(State().lights.size()); }

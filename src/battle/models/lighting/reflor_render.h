@@ -30,8 +30,13 @@ class ReflorRender {
   static void AddReflorEx(Reflor& reflor, bool is_static);
   static void RemoveReflor(const Reflor& reflor);
 
-  // The lighting pass: moves the lights, then lights the entities. Skipped while there is no light.
+  // The lighting pass: moves the lights, then lights the entities whose lighting may have changed
+  // since they were last lit. Skipped while there is no light.
   static void Process(float cur_time, float tick);
+
+  // Every writer of something a pass reads calls this, so that the next pass lights again. A pass
+  // notices moves of the lights and the lit entities by itself.
+  static void NoteChange();
 
   // From every light as it is now, at a place given by the scene's x and z.
   static engine::Vector3 GetColor(engine::Vector2 place);

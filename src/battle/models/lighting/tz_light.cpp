@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "base/error.h"
@@ -24,6 +25,14 @@ int HalfWidth(float reach) {
   return base::ToInt(std::fmax(reach, -1.0f));
 }
 
+// A write of the bits it has changes nothing that the lighting shows.
+template <class T>
+void Write(T& field, T value) {
+  if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+  field = value;
+  ReflorRender::NoteChange();
+}
+
 }  // namespace
 
 TzLight::TzLight(float red, float green, float blue, float power, float decay)
@@ -32,6 +41,10 @@ TzLight::TzLight(float red, float green, float blue, float power, float decay)
       half_width_(HalfWidth(power / decay)) {
   CreateMeshSharp(static_cast<float>(half_width_));
 }
+
+void TzLight::set_color(Vector3 color) { Write(current_.color, color); }
+void TzLight::set_power(float power) { Write(current_.power, power); }
+void TzLight::set_decay(float decay) { Write(current_.decay, decay); }
 
 void TzLight::OnCreated() {
   Entity::OnCreated();
@@ -45,7 +58,9 @@ void TzLight::AttachAction(std::shared_ptr<LightAction> action) {
 }
 
 void TzLight::DetachAction() {
-  current_ = basic_;
+  set_color(basic_.color);
+  set_power(basic_.power);
+  set_decay(basic_.decay);
   if (const auto action = std::exchange(action_, nullptr)) action->Detach();
 }
 
@@ -66,6 +81,7 @@ void TzLight::set_sharp(std::vector<TzVector2> offsets) {
     sharp_reach_ =
         std::max({sharp_reach_, std::abs(int64_t{offset.x}), std::abs(int64_t{offset.y})});
   }
+  ReflorRender::NoteChange();
 }
 
 void TzLight::CreateMeshSharp(float radius) {
@@ -74,6 +90,7 @@ void TzLight::CreateMeshSharp(float radius) {
     for (int y = -half_width; y <= half_width; ++y) sharp_.push_back({x, y});
   }
   sharp_reach_ = std::max<int64_t>(sharp_reach_, half_width);
+  ReflorRender::NoteChange();
 }
 
 bool TzLight::CheckMeshSharp(int x, int y) const {
@@ -94,9 +111,15 @@ void TzLight::set_cellposition(TzVector2 cell) {
   ForEachPoint([&](Meshor& point) { point.DelLight(*this); });
   cell_ = cell;
   ForEachPoint([&](Meshor& point) { point.AddLight(*this); });
+  ReflorRender::NoteChange();
 }
 
 void TzLight::UpdateLight(float cur_time, float tick) {
+  // Any move changes what the light gives, however small.
+  if (position() != seen_position_) {
+    seen_position_ = position();
+    ReflorRender::NoteChange();
+  }
   set_cellposition({base::ToInt(position().x), base::ToInt(position().z)});
   if (!engine::Approximately(position(), last_position_)) {
     last_position_ = position();

@@ -24,11 +24,11 @@ class TzLight final : public Entity {
   }
 
   engine::Vector3 color() const { return current_.color; }
-  void set_color(engine::Vector3 color) { current_.color = color; }
+  void set_color(engine::Vector3 color);
   float power() const { return current_.power > 0 ? current_.power : 0; }
-  void set_power(float power) { current_.power = power; }
+  void set_power(float power);
   float decay() const { return current_.decay; }
-  void set_decay(float decay) { current_.decay = decay; }
+  void set_decay(float decay);
 
   engine::Vector3 basiccolor() const { return basic_.color; }
   float basicpower() const { return basic_.power; }
@@ -77,7 +77,8 @@ class TzLight final : public Entity {
   std::vector<TzVector2> sharp_;
   int64_t sharp_reach_ = -1;  // the largest |x| or |y| of the square's offsets; -1 for none
   TzVector2 cell_;
-  engine::Vector3 last_position_;
+  engine::Vector3 last_position_;  // where the points were last told it moved
+  engine::Vector3 seen_position_;  // where the last pass found it
   std::shared_ptr<LightAction> action_;
 };
 

@@ -20,6 +20,7 @@ void CellAttachModel::OnInstanceArrived() {
     if (!renderer.GetComponent<engine::ParticleSystem>()) solid.push_back(renderer);
   });
   renderers_ = RendererSet(std::move(solid));
+  ForgetLighting();
   game_item()->transform().set_local_scale(scale_);
   ParentUnder(LayerManager::Instance().CellsRoot());
   ApplyPose();
