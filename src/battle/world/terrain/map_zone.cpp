@@ -61,6 +61,11 @@ struct MapZone::Layout {
   std::vector<MapZone> zones;
   std::unordered_map<int32_t, Area> area_of_sprite;
   std::unordered_set<int32_t> placed_by_hand;  // uids whose area does not tell their zones
+
+  // Without hashing in the usual case, where scripts placed no sprite by hand.
+  bool IsPlacedByHand(int32_t sprite_id) const {
+    return !placed_by_hand.empty() && placed_by_hand.contains(sprite_id);
+  }
 };
 
 void MapZone::CreateZones(int32_t size, int32_t extend, int32_t x_count, int32_t y_count) {
@@ -91,7 +96,7 @@ void MapZone::SpriteCellChange(const MapCell* new_cell, int32_t sprite_id) {
   const Area reached{layout.InReach(int64_t{new_cell->x} - start.x, layout.x_count),
                      layout.InReach(int64_t{new_cell->y} - start.y, layout.y_count)};
   Area& area = layout.area_of_sprite[sprite_id];
-  if (layout.placed_by_hand.contains(sprite_id)) {
+  if (layout.IsPlacedByHand(sprite_id)) {
     Reassign(sprite_id, reached);
   } else if (area != reached) {
     Move(sprite_id, area, reached);
@@ -102,7 +107,7 @@ void MapZone::SpriteCellChange(const MapCell* new_cell, int32_t sprite_id) {
 void MapZone::Remove(int32_t sprite_id) {
   Layout& layout = Layout::Get();
   const auto entry = layout.area_of_sprite.extract(sprite_id);
-  if (layout.placed_by_hand.contains(sprite_id)) {
+  if (layout.IsPlacedByHand(sprite_id)) {
     Reassign(sprite_id, {});
   } else if (entry) {
     Move(sprite_id, entry.mapped(), {});
