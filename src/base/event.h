@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "base/callback.h"
 
@@ -14,6 +15,19 @@ template <class... Args>
 class Event {
  public:
   using Handler = Callback<void(Args...)>;
+
+  Event() = default;
+  Event(const Event&) = default;
+  Event& operator=(const Event&) = default;
+  // The count goes with the handlers, and one moved from is empty.
+  Event(Event&& other) noexcept
+      : handlers_(std::move(other.handlers_)), count_(std::exchange(other.count_, 0)) {}
+  Event& operator=(Event&& other) noexcept {
+    if (this == &other) return *this;
+    handlers_ = std::move(other.handlers_);
+    count_ = std::exchange(other.count_, 0);
+    return *this;
+  }
 
   void Add(Handler handler) {
     if (!handler) return;

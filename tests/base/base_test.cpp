@@ -52,6 +52,19 @@ TEST(Event, HandlerMayDestroyTheEventAndItself) {
   EXPECT_THAT(calls, ElementsAre("x", "7"));
 }
 
+TEST(Event, OneMovedFromIsEmptyAndTakesNewHandlers) {
+  std::vector<int> calls;
+  Event<int> first;
+  first.Add([&](int n) { calls.push_back(n); });
+  Event<int> second = std::move(first);
+  EXPECT_EQ(first.size(), 0u);
+  first(1);
+  first.Add([&](int n) { calls.push_back(n * 10); });
+  first(2);
+  second(3);
+  EXPECT_THAT(calls, ElementsAre(20, 3));
+}
+
 enum class Side { Left = 1, Right = 4 };
 ENUM_NAMES(Side, Left, Right);
 
