@@ -277,7 +277,10 @@ template <class Function, class R, class... Args, size_t... kAt>
           if constexpr (kHandedBack + 1 > LUA_MINSTACK) {
             luaL_checkstack(lua, kHandedBack + 1, nullptr);
           }
-          return results + (0 + ... + PushHandedBack<Args>(lua, std::get<kAt>(values)));
+          // A comma fold, as the operands of + may be evaluated in any order.
+          int pushed = results;
+          ((pushed += PushHandedBack<Args>(lua, std::get<kAt>(values))), ...);
+          return pushed;
         }
       });
 }
