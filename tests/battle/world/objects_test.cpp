@@ -273,6 +273,25 @@ TEST_F(Objects, TheMapAnnouncesArrivalsThenDeparturesOnceAStep) {
   EXPECT_THAT(journal_, IsEmpty());
 }
 
+TEST_F(Objects, ASpriteThatEntersAnotherMapLeavesItsOwn) {
+  const auto sprite = Spawn(1, 1);
+  const auto before = Spawn(2, 2);
+  const auto other = CreateMap();
+  const auto resident = SpawnSprite(*other, {.position = Vec(0.5, 0.5), .radius = Num(0.25)});
+  std::vector<std::string> left;
+  map_->on_remove_sprite().Add(
+      [&](TzSpriteObj& gone) { left.push_back(std::to_string(gone.uid())); });
+
+  map_->RemoveSpiritObj(*before);  // the list closes up: the sprite's place in it moves
+  EXPECT_TRUE(other->AddSpiritObj(sprite, Vec(1.5, 1.5), {}, 0));
+  EXPECT_THAT(map_->map_sprites(), IsEmpty());
+  EXPECT_THAT(other->map_sprites(), ElementsAre(resident, sprite));
+  EXPECT_TRUE(other->RemoveSpiritObj(*sprite));
+  EXPECT_THAT(other->map_sprites(), ElementsAre(resident));
+  Step();
+  EXPECT_THAT(left, ElementsAre("2", "1"));
+}
+
 TEST_F(Objects, AFailingHandlerLosesNoOtherAnnouncement) {
   map_->on_add_sprite().Add([&](TzSpriteObj& sprite) {
     journal_.push_back(std::to_string(sprite.uid()));

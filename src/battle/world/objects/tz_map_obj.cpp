@@ -84,6 +84,8 @@ bool TzMapObj::AddSpiritObj(std::shared_ptr<TzSpriteObj> sprite, FixedVec2 posit
                             FixedVec2 header, FixedNum height,
                             const std::shared_ptr<TzSpriteObj>& parent) {
   if (HasSprite(*sprite)) return false;
+  // A sprite is on one map at a time, so that its slot is that map's.
+  if (const auto old = sprite->map_obj(); old && old.get() != this) old->RemoveSpiritObj(*sprite);
   sprite->on_cell_changed().Add(follow_);
   sprite->OnEnterMap(std::static_pointer_cast<TzMapObj>(shared_from_this()), position, header,
                      height);

@@ -37,7 +37,8 @@ class TzMapObj : public TzObj, public ISpriteContainer {
   void Resume() override;
   void Process(FixedNum cur_time, FixedNum tick) override;
 
-  // Places the sprite and starts its logics. False when it is already on this map.
+  // Places the sprite and starts its logics; a sprite on another map leaves that one first. False
+  // when it is already on this map.
   bool AddSpiritObj(std::shared_ptr<TzSpriteObj> sprite, FixedVec2 position, FixedVec2 header,
                     FixedNum height, const std::shared_ptr<TzSpriteObj>& parent = nullptr);
   // False for a sprite of another map. The sprite keeps its reference to this one.
