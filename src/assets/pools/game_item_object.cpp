@@ -12,6 +12,7 @@ void GameItemObject::Release() {
 }
 
 void GameItemObject::OnDestroy() {
+  ++loans_ended_;  // also when its pool has gone before it
   if (const auto pool = pool_.lock()) pool->EndLoan(*this);
 }
 

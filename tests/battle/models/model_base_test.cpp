@@ -133,6 +133,14 @@ TEST_F(ModelBaseTest, AModelKeepsItsInstanceWhileOthersEndTheirsAndLosesItWithTh
   EXPECT_FALSE(kept->IsShow());
 }
 
+TEST_F(ModelBaseTest, AModelLosesAnInstanceWhoseMarkerGoesAfterItsPool) {
+  const auto kept = LoadedHero();
+  const auto instance = kept->game_item();
+  GameModelPool::Instance().DestroyAll();
+  engine::DestroyImmediate(instance->GetComponent<GameItemObject>());
+  EXPECT_FALSE(kept->game_item());
+}
+
 TEST_F(ModelBaseTest, AnimationItemsDriveTheAnimator) {
   const auto model = LoadedHero();
   engine::Animator& animator = *model->game_item()->GetComponent<engine::Animator>();
