@@ -34,10 +34,11 @@ Grid& TheGrid() { return base::ProcessState<Grid>::Get(); }
 constexpr size_t kTileWidth = 32;
 constexpr size_t kTileLength = 16;
 
-// For a position within the grid.
+// For a position within the grid. A grid too narrow or too short for tiles goes row by row.
 size_t TopSlot(const Grid& grid, int32_t x, int32_t y) {
   const auto column = static_cast<size_t>(x);
   const auto row = static_cast<size_t>(y);
+  if (grid.tile_columns == 0) return row * static_cast<size_t>(grid.size.x) + column;
   const size_t tile = row / kTileLength * grid.tile_columns + column / kTileWidth;
   const size_t line = row % kTileLength / 2 * (kTileWidth / 4) + column % kTileWidth / 4;
   return (tile * kTileLength * kTileWidth) + line * 8 + row % 2 * 4 + column % 4;
@@ -129,9 +130,13 @@ void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_
                                              cell->ToString(), grid.size.ToString()));
     }
   }
-  grid.tile_columns = (static_cast<size_t>(x_count) + kTileWidth - 1) / kTileWidth;
+  // Tiles pay off on a grid that holds many of them, and pad it by less than half.
+  const bool tiled = static_cast<size_t>(x_count) >= 4 * kTileWidth &&
+                     static_cast<size_t>(y_count) >= 4 * kTileLength;
+  grid.tile_columns = tiled ? (static_cast<size_t>(x_count) + kTileWidth - 1) / kTileWidth : 0;
   const size_t tile_rows = (static_cast<size_t>(y_count) + kTileLength - 1) / kTileLength;
-  grid.tops.resize(grid.tile_columns * tile_rows * kTileWidth * kTileLength);
+  grid.tops.resize(tiled ? grid.tile_columns * tile_rows * kTileWidth * kTileLength
+                         : grid.columns.size());
   for (const MapColumn& column : grid.columns) {
     grid.tops[TopSlot(grid, column.x(), column.y())] = column.top();
   }
