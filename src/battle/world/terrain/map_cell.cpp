@@ -6,6 +6,17 @@
 #include <new>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TZ_POISON_CELLS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TZ_POISON_CELLS 1
+#endif
+#endif
+#ifdef TZ_POISON_CELLS
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "base/error.h"
 #include "base/numbers.h"
 #include "base/process_state.h"
@@ -33,21 +44,39 @@ class CellBlocks {
     if (!current_ || next_ == kBlock) {
       current_ = new (::operator new (kBlock, std::align_val_t{kBlock})) Header();
       next_ = kSlot;  // after the header's slot
+      Poison(reinterpret_cast<char*>(current_) + kSlot, kBlock - kSlot);
     }
     ++current_->live;
-    return reinterpret_cast<char*>(current_) + std::exchange(next_, next_ + kSlot);
+    char* const slot = reinterpret_cast<char*>(current_) + std::exchange(next_, next_ + kSlot);
+    Unpoison(slot, kSlot);
+    return slot;
   }
 
   static void Give(void* slot) {
     auto* const block =
         reinterpret_cast<Header*>(reinterpret_cast<uintptr_t>(slot) & ~(kBlock - 1));
     const std::lock_guard lock(mutex_);
+    Poison(slot, kSlot);
     if (--block->live != 0) return;
     if (block == current_) current_ = nullptr;
+    Unpoison(block, kBlock);
     ::operator delete (block, std::align_val_t{kBlock});
   }
 
  private:
+  // Under the address sanitizer a slot is out of bounds while no cell lives in it, so that a stale
+  // cell pointer is caught though its block stays.
+  static void Poison([[maybe_unused]] void* memory, [[maybe_unused]] size_t size) {
+#ifdef TZ_POISON_CELLS
+    ASAN_POISON_MEMORY_REGION(memory, size);
+#endif
+  }
+  static void Unpoison([[maybe_unused]] void* memory, [[maybe_unused]] size_t size) {
+#ifdef TZ_POISON_CELLS
+    ASAN_UNPOISON_MEMORY_REGION(memory, size);
+#endif
+  }
+
   struct Header {
     size_t live = 0;
   };
