@@ -112,6 +112,7 @@ SCRIPT_BINDINGS(BridgeTest) {
       .Constructor<int>(script::Defaults(3))
       .Field("age", &Dog::age)
       .Method("Speak", [](Dog& dog, int times) { return dog.Speak() + std::to_string(times); })
+      .Method("SpeakUnderANameLongerThanLuaKeepsInOneCopy", [](Dog& dog) { return dog.Speak(); })
       .Indexer([](Dog& dog, int leg) { return dog.age + leg; });
   bind.Class<Named>("Test.Named").Property("label", &Named::label);
   bind.Class<Animal>("Test.Animal")
@@ -204,6 +205,16 @@ TEST_F(BridgeTest, ChoosesOverloadsAndFillsInDefaults) {
     assert(math.type(select(2, Api.Tally(1, 1, true, "", 1))) == "integer")
     assert(Api.Later(2) == -2 and Api.Later(2, nil) == -2)
     assert(Api.Later(2, function(n) return 3 * n end) == 6))");
+}
+
+// Lua keeps a long text in as many copies as it was made, and a short one in one.
+TEST_F(BridgeTest, MembersAreFoundByTheirNamesHoweverTheyWereMade) {
+  AddGadget();
+  RunLua(R"(
+    local dog, long = Dog(4), "SpeakUnderANameLongerThanLuaKeepsInOneCopy"
+    assert(dog:SpeakUnderANameLongerThanLuaKeepsInOneCopy() == "woof" and dog[long](dog) == "woof")
+    assert(dog[("Spe"):rep(1) .. "ak"](dog, 2) == "woof2" and dog["a" .. "ge"] == 4)
+    assert(dog[("LABEL"):lower()] == dog.label and gadget["po" .. "wer"] == gadget.power))");
 }
 
 TEST_F(BridgeTest, TextsHandlesAndDefaultsPassAsTheyAre) {

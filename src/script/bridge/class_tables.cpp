@@ -1,5 +1,8 @@
 #include "script/bridge/class_tables.h"
 
+#include <array>
+#include <utility>
+
 #include "base/text.h"
 #include "script/bridge/box.h"
 #include "script/bridge/dispatch.h"
@@ -120,6 +123,33 @@ int IndexObject(lua_State* lua) {
   return found == LUA_TFUNCTION ? 1 : IndexOtherwise(lua, found);
 }
 
+// A member that the cache holds and that is no method, or a key that it leaves to the table.
+[[gnu::noinline]] int IndexCached(lua_State* lua, const MemberCache::Found& found) {
+  return found.member ? Get(lua, *found.member) : IndexObject(lua);
+}
+
+// IndexObject for the class of that index, which asks the class's MemberCache before the table.
+// lua_topointer answers a string's address, and for a light userdata its pointer; none that a
+// script can reach points at a Lua string.
+template <size_t kClass>
+int IndexObjectOf(lua_State* lua) {
+  const MemberCache::Found& found =
+      State::Of(lua).member_caches[kClass].Find(lua_topointer(lua, 2));
+  if (!found.method) return IndexCached(lua, found);
+  lua_pushcfunction(lua, found.method);
+  return 1;
+}
+
+constexpr size_t kCachedClasses = 1024;
+
+template <size_t... kClass>
+constexpr std::array<lua_CFunction, kCachedClasses> IndexFunctions(std::index_sequence<kClass...>) {
+  return {&IndexObjectOf<kClass>...};
+}
+
+constexpr std::array<lua_CFunction, kCachedClasses> kIndexFunctions =
+    IndexFunctions(std::make_index_sequence<kCachedClasses>());
+
 int AssignToObject(lua_State* lua) {
   lua_pushvalue(lua, 2);
   lua_rawget(lua, lua_upvalueindex(1));
@@ -151,17 +181,24 @@ int DescribeObject(lua_State* lua) {
 }
 
 // Looking up a name that the table does not have leaves the name in the registry, because
-// IndexObject has given up its copy.
-void PushMemberTable(lua_State* lua, const Class& type) {
+// IndexObject has given up its copy. Answers a cache of the table, which holds the methods that
+// have C functions of their own and all the other members.
+MemberCache PushMemberTable(lua_State* lua, const Class& type) {
+  MemberCache cache(type.members.size());
   lua_createtable(lua, 0, static_cast<int>(type.members.size()));
   for (const auto& [name, member] : type.members) {
     if (!HasName(*member)) continue;
-    if (member->kind == Member::Kind::kMethod) {
-      PushMethod(lua, *member);
-    } else {
+    PushText(lua, name);
+    if (member->kind != Member::Kind::kMethod) {
+      cache.Add(lua_topointer(lua, -1), nullptr, *member);
       PushPointer(lua, *member);
+    } else if (const lua_CFunction entry = EntryOf(*member)) {
+      cache.Add(lua_topointer(lua, -1), entry, *member);
+      lua_pushcfunction(lua, entry);
+    } else {
+      PushMethod(lua, *member);
     }
-    SetRawField(lua, name);
+    lua_rawset(lua, -3);
   }
   if (luaL_newmetatable(lua, "script.MemberTable")) {
     lua_pushcfunction(lua, &RememberMissingKey);
@@ -171,15 +208,19 @@ void PushMemberTable(lua_State* lua, const Class& type) {
     lua_rawsetp(lua, LUA_REGISTRYINDEX, &kMissingKey);
   }
   lua_setmetatable(lua, -2);
+  return cache;
 }
 
 void MakeMetatable(lua_State* lua, const Class& type) {
-  constexpr luaL_Reg kAccess[] = {{"__index", &IndexObject}, {"__newindex", &AssignToObject}, {}};
+  const luaL_Reg access[] = {
+      {"__index", type.index < kCachedClasses ? kIndexFunctions[type.index] : &IndexObject},
+      {"__newindex", &AssignToObject},
+      {}};
   luaL_checkstack(lua, LUA_MINSTACK, nullptr);
   lua_newtable(lua);
-  PushMemberTable(lua, type);
+  State::Of(lua).member_caches[type.index] = PushMemberTable(lua, type);
   PushPointer(lua, type);
-  luaL_setfuncs(lua, kAccess, 2);
+  luaL_setfuncs(lua, access, 2);
   lua_pushcfunction(lua, &Entry<DescribeObject>);
   SetRawField(lua, "__tostring");
   if (type.kind == Class::Kind::kEngine || type.kind == Class::Kind::kShared ||
@@ -292,6 +333,7 @@ void OpenClasses(lua_State* lua) {
   lua_pop(lua, 1);
   state.class_of_table = luaL_ref(lua, LUA_REGISTRYINDEX);
   state.metatables.assign(Classes().size(), LUA_NOREF);
+  state.member_caches.resize(Classes().size());
 }
 
 void PushClassTable(lua_State* lua, const Class& type) {

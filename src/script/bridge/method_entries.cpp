@@ -40,7 +40,8 @@ constexpr std::array<lua_CFunction, kEntryCount> EntryFunctions(std::index_seque
 constexpr std::array<lua_CFunction, kEntryCount> kEntryFunctions =
     EntryFunctions(std::make_index_sequence<kEntryCount>());
 
-// Null when every entry is taken.
+}  // namespace
+
 lua_CFunction EntryOf(const Member& member) {
   static std::unordered_map<const Member*, size_t> numbers;
   const auto [found, is_new] = numbers.try_emplace(&member, numbers.size());
@@ -53,8 +54,6 @@ lua_CFunction EntryOf(const Member& member) {
   }
   return kEntryFunctions[number];
 }
-
-}  // namespace
 
 void PushMethod(lua_State* lua, const Member& member) {
   if (const lua_CFunction entry = EntryOf(member)) return lua_pushcfunction(lua, entry);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "script/bridge/member_cache.h"
 #include "script/interpreter.h"
 
 namespace script {
@@ -57,8 +58,9 @@ class State : public std::enable_shared_from_this<State> {
   int lists = LUA_NOREF;           // weak: a shared list's address -> its one list
   int class_of_table = LUA_NOREF;  // class table -> Class*
   int list_metatable = LUA_NOREF;
-  std::vector<int> class_tables;  // both by Class::index
+  std::vector<int> class_tables;  // these three by Class::index
   std::vector<int> metatables;
+  std::vector<MemberCache> member_caches;  // made with the metatable
 
  private:
   void RunProtected(void (*run)(const void* body, lua_State* lua), const void* body);
