@@ -124,8 +124,8 @@ int IndexObject(lua_State* lua) {
 }
 
 // A member that the cache holds and that is no method, or a key that it leaves to the table.
-[[gnu::noinline]] int IndexCached(lua_State* lua, const MemberCache::Found& found) {
-  return found.member ? Get(lua, *found.member) : IndexObject(lua);
+[[gnu::noinline]] int IndexCached(lua_State* lua, const Member* member) {
+  return member ? Get(lua, *member) : IndexObject(lua);
 }
 
 // IndexObject for the class of that index, which asks the class's MemberCache before the table.
@@ -133,10 +133,11 @@ int IndexObject(lua_State* lua) {
 // script can reach points at a Lua string.
 template <size_t kClass>
 int IndexObjectOf(lua_State* lua) {
-  const MemberCache::Found& found =
-      State::Of(lua).member_caches[kClass].Find(lua_topointer(lua, 2));
-  if (!found.method) return IndexCached(lua, found);
-  lua_pushcfunction(lua, found.method);
+  const void* const name = lua_topointer(lua, 2);
+  const MemberCache& cache = State::Of(lua).member_caches[kClass];
+  const MemberCache::Slot& slot = cache.Find(name);
+  if (!slot.method) return IndexCached(lua, cache.member(slot));
+  lua_pushcfunction(lua, slot.method);
   return 1;
 }
 

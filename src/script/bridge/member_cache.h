@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -17,11 +18,11 @@ namespace script::bridge {
 // is missed (a long name, a number, a name the class does not have) goes to the member table.
 class MemberCache {
  public:
-  struct Found {
-    const void* name = nullptr;
-    lua_CFunction method = nullptr;  // a method's own C function, when it has one
-    const Member* member = nullptr;  // null when the name is missed
+  struct Slot {
+    const void* name;
+    lua_CFunction method;  // of a method that has a C function of its own; null for other members
   };
+  static_assert(std::has_single_bit(sizeof(Slot)));  // so that masking an offset aligns it
 
   MemberCache() = default;  // to be replaced before it is searched
   explicit MemberCache(size_t count);
@@ -29,21 +30,28 @@ class MemberCache {
   // `name` as lua_topointer gives it.
   void Add(const void* name, lua_CFunction method, const Member& member);
 
-  [[gnu::always_inline]] const Found& Find(const void* name) const {
-    size_t at = SlotOf(name);
-    while (slots_[at].name != name && slots_[at].name) at = (at + 1) & mask_;
-    return slots_[at];  // the empty slot for null, which names no member
+  // The slot of the name, or an empty one, whose member is null.
+  [[gnu::always_inline]] const Slot& Find(const void* name) const {
+    uintptr_t at = reinterpret_cast<uintptr_t>(name);
+    for (;;) {
+      at &= byte_mask_;
+      const auto* const bytes = reinterpret_cast<const char*>(slots_.data());
+      const Slot& slot = *reinterpret_cast<const Slot*>(bytes + at);
+      if (slot.name == name) [[likely]]
+        return slot;
+      if (!slot.name) return slot;
+      at += sizeof(Slot);
+    }
   }
+
+  const Member* member(const Slot& slot) const { return members_[&slot - slots_.data()]; }
 
  private:
-  [[gnu::always_inline]] size_t SlotOf(const void* name) const {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> shift_);
-  }
-
-  // Never full, so that a search ends at an empty slot.
-  std::vector<Found> slots_;
-  size_t mask_ = 0;
-  int shift_ = 0;
+  // Never full, so that a search ends at an empty slot. A name's slot is taken from the bits of
+  // its address above the alignment of allocations.
+  std::vector<Slot> slots_;
+  std::vector<const Member*> members_;
+  uintptr_t byte_mask_ = 0;  // of an offset into slots_
 };
 
 }  // namespace script::bridge
