@@ -1,5 +1,6 @@
 #include "script/bridge/class_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -217,15 +218,20 @@ void MakeMetatable(lua_State* lua, const Class& type) {
       {"__index", type.index < kCachedClasses ? kIndexFunctions[type.index] : &IndexObject},
       {"__newindex", &AssignToObject},
       {}};
+  const bool finalized = type.kind == Class::Kind::kEngine || type.kind == Class::Kind::kShared ||
+                         type.operations.destroy;
+  const auto operators = std::ranges::count_if(type.members, [](const auto& entry) {
+    return entry.second->kind == Member::Kind::kOperator;
+  });
   luaL_checkstack(lua, LUA_MINSTACK, nullptr);
-  lua_newtable(lua);
+  // Made to its size, so that __index, which goes in first, stays where Lua looks first.
+  lua_createtable(lua, 0, static_cast<int>(5 + (finalized ? 1 : 0) + operators));
   State::Of(lua).member_caches[type.index] = PushMemberTable(lua, type);
   PushPointer(lua, type);
   luaL_setfuncs(lua, access, 2);
   lua_pushcfunction(lua, &Entry<DescribeObject>);
   SetRawField(lua, "__tostring");
-  if (type.kind == Class::Kind::kEngine || type.kind == Class::Kind::kShared ||
-      type.operations.destroy) {
+  if (finalized) {
     lua_pushcfunction(lua, &Entry<FinalizeBox>);
     SetRawField(lua, "__gc");
   }
