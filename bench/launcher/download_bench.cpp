@@ -112,17 +112,21 @@ void ShowProgress(float bytes) {
   tz::UpdateView::Instance().SetProgress(bytes, static_cast<float>(kMebibytes << 20), 0, 1);
 }
 
-// The main thread's time in each frame, paced as Application::Run paces them.
+// The main thread's time in each frame, paced as Application::Run paces them. The thread's own
+// clock counts it: the transfer's threads and the server share the cores with the main thread, and
+// the time they take from it is theirs, not the frame's.
 class FrameClock {
  public:
   template <class Body>
   void Run(Body&& body) {
     std::this_thread::sleep_until(due_);
     due_ = std::max(due_ + std::chrono::microseconds(1'000'000 / kFrameRate), Clock::now());
-    const Clock::time_point start = Clock::now();
+    const double start = bench::ThreadSeconds();
     body();
-    seconds_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    seconds_.push_back(bench::ThreadSeconds() - start);
   }
+
+  size_t frames() const { return seconds_.size(); }
 
   double Percentile(double part) {
     std::ranges::sort(seconds_);
@@ -135,9 +139,11 @@ class FrameClock {
 };
 
 // Rounds of frames during the download alternate with as many that show the same progress
-// without one, so that the two differ in the transfer alone.
+// without one, so that the two differ in the transfer alone. A download lasts some forty frames;
+// the rounds go on until the 99th percentile of each side is the tenth slowest of its frames
+// rather than one frame's luck.
 void LauncherFrame(benchmark::State& state) {
-  constexpr int kRounds = 3;
+  constexpr size_t kFrames = 1000;
   TheSite();
   test::TestApp app;
   app.options.fast = false;
@@ -146,7 +152,7 @@ void LauncherFrame(benchmark::State& state) {
   ShowLoadingScreen(app);
   FrameClock during, without;
   for (auto _ : state) {
-    for (int round = 0; round < kRounds; ++round) {
+    while (during.frames() < kFrames) {
       std::vector<float> shown;
       QueueTheFile(app, [&](float bytes) {
         shown.push_back(bytes);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -58,6 +59,12 @@ std::optional<Figure> Rounds(const std::string& what, const Run& top, const Run&
 }
 
 }  // namespace
+
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 Ratio::Ratio(std::string what, std::string numerator, std::string denominator, double at_most) {
   Targets().push_back({what, at_most, [=](const TableRuns& table) -> std::optional<Figure> {

@@ -21,6 +21,10 @@ struct Limit {
   Limit(std::string what, std::string benchmark, std::string counter, double at_most);
 };
 
+// The calling thread's CPU time so far, in seconds: time that other threads and programs take from
+// it is not counted.
+double ThreadSeconds();
+
 // Calls of operator new on this thread so far.
 int64_t Allocations();
 
