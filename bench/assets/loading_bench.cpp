@@ -7,7 +7,9 @@
 namespace {
 
 // Requests every bundle at once, takes a reference on each, gives them back and sweeps. The
-// templates share one texture, as a game's do.
+// templates share one texture, as a game's do. Each bundle is read on a thread of its own, so the
+// time is that of the whole process: the main thread's alone would leave out the reads, and its
+// share of the work moves with the threads' scheduling.
 void LoadBundles(benchmark::State& state) {
   test::TestApp app;
   test::Content content;
@@ -33,7 +35,12 @@ void LoadBundles(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(LoadBundles)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadBundles)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 const bench::Ratio kScales("time per bundle when loading 2,000 / when loading 100",
                            "LoadBundles/2000", "LoadBundles/100", 1.5);

@@ -38,7 +38,9 @@ std::string ShortName(const Run& run) {
 double Cost(const Run& run) {
   const auto rate = run.counters.find("items_per_second");
   if (rate != run.counters.end()) return 1 / rate->second.value;
-  const bool real = !run.run_name.time_type.empty();  // "real_time" or "manual_time"
+  // "process_time" is CPU time too, of all the program's threads.
+  const std::string& type = run.run_name.time_type;
+  const bool real = type.ends_with("real_time") || type.ends_with("manual_time");
   return (real ? run.real_accumulated_time : run.cpu_accumulated_time) /
          static_cast<double>(run.iterations);
 }

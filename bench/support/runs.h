@@ -16,8 +16,9 @@ using Run = benchmark::BenchmarkReporter::Run;
 std::string ShortName(const Run& run);
 
 // The time of one iteration, or of one item where the benchmark counts items, in seconds of the
-// thread's CPU time, as the library counts items, unless the benchmark asks for real time: time
-// that other programs take from the benchmark is no cost of its own.
+// thread's CPU time, as the library counts items, unless the benchmark asks for real time or for
+// the CPU time of the whole process: time that other programs take from the benchmark is no cost
+// of its own.
 double Cost(const Run& run);
 
 // Every benchmark of the program, run once and printed as a table; keeps the fastest iteration run
