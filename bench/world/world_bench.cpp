@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <vector>
 
 #include "base/process_state.h"
@@ -92,10 +94,14 @@ void WarmStep(benchmark::State& state) {
 }
 BENCHMARK(WarmStep)->Iterations(5000);
 
+// Each removal starts from a heap whose freed blocks have been merged: otherwise the last removal's
+// free lists decide where the next crowd lies, and so how far apart its sprites are, and that
+// layout differs from one run to the next while the removal stays the same.
 void RemoveInOneStep(benchmark::State& state) {
   Crowd crowd(50);
   for (auto _ : state) {
     state.PauseTiming();
+    malloc_trim(0);
     crowd.Spawn(state.range(0));
     state.ResumeTiming();
     crowd.RemoveAll();
