@@ -1,7 +1,14 @@
 #include "engine/assets/asset_bundle.h"
 
+#include <pthread.h>
+
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "base/error.h"
 #include "base/files.h"
@@ -32,12 +39,68 @@ std::shared_ptr<AssetBundle> Open(const std::string& name, Read read) {
 
 }  // namespace
 
+// Threads that read files, kept from one read to the next: as many as the most reads that were
+// ever under way at once, so that no read waits for another, and none pays for a thread's start
+// and end. What is still waiting at the end is read before the threads end.
+class ReadThreads {
+ public:
+  ReadThreads() = default;
+  ReadThreads(const ReadThreads&) = delete;
+  ReadThreads& operator=(const ReadThreads&) = delete;
+
+  ~ReadThreads() {
+    {
+      const std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  std::future<ContentPtr> Read(const std::string& path) {
+    std::packaged_task<ContentPtr()> task([path] { return ReadFile(path); });
+    std::future<ContentPtr> content = task.get_future();
+    const std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(task));
+    if (std::ssize(waiting_) > idle_) {
+      threads_.emplace_back([this] { Serve(); });
+    } else {
+      changed_.notify_one();
+    }
+    return content;
+  }
+
+ private:
+  void Serve() {
+    pthread_setname_np(pthread_self(), "bundle read");
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++idle_;
+      changed_.wait(lock, [this] { return !waiting_.empty() || ending_; });
+      --idle_;
+      if (waiting_.empty()) return;
+      std::packaged_task<ContentPtr()> task = std::move(waiting_.front());
+      waiting_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;  // guards all below but `changed_`
+  std::condition_variable changed_;
+  std::deque<std::packaged_task<ContentPtr()>> waiting_;
+  std::ptrdiff_t idle_ = 0;
+  bool ending_ = false;
+  std::vector<std::thread> threads_;
+};
+
 // The reads under way, each on a thread of its own: their number is the loader's to bound.
 class BundleReads {
  public:
   std::shared_ptr<AssetBundleRequest> Start(const std::string& path) {
     const auto request = std::make_shared<AssetBundleRequest>();
-    reads_.push_back({path, request, std::async(std::launch::async, &ReadFile, path)});
+    reads_.push_back({path, request, threads_.Read(path)});
     return request;
   }
 
@@ -60,6 +123,7 @@ class BundleReads {
     return true;
   }
 
+  ReadThreads threads_;
   std::list<Read> reads_;
   FrameHook hook_{FramePhase::kOperations, [this] { reads_.remove_if(&Finish); }};
 };
