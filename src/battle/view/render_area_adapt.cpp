@@ -24,8 +24,8 @@ struct Circle {
   bool Holds(const TzSpriteObj& sprite) const {
     const MapCell* const cell = sprite.cell();
     if (!cell) return false;
-    const double dx = static_cast<double>(cell->x) - center.x;
-    const double dy = static_cast<double>(cell->y) - center.y;
+    const double dx = static_cast<double>(cell->x()) - center.x;
+    const double dy = static_cast<double>(cell->y()) - center.y;
     return dx * dx + dy * dy < radius * radius;
   }
 
@@ -73,7 +73,7 @@ void ReportCell(bool shown, TzVector3 cell) {
 void QueueColumn(bool shown, const MapColumn& column) {
   if (!State().on_cell) return;
   for (const auto& cell : column.GetCells()) {
-    const TzVector3 place{cell->x, cell->y, cell->z};
+    const TzVector3 place{cell->x(), cell->y(), cell->z()};
     UtilsPipline::Instance().DoPipline(
         PiplineName::RenderCell, kSecondsPerCell,
         [shown, place](const std::any&) { ReportCell(shown, place); }, {}, kMaxWaitingCells);

@@ -16,7 +16,7 @@ engine::Vector3 ViewPoint(FixedVec2 position, FixedNum altitude) {
 
 int ColumnHeight(FixedVec2 position) {
   const MapCell* const top = TzTerrain::GetTopCell(position);
-  return top ? base::WrapAdd(top->z, 1) : 0;
+  return top ? base::WrapAdd(top->z(), 1) : 0;
 }
 
 }  // namespace tz

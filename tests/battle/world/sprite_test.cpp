@@ -94,7 +94,7 @@ TEST_F(Sprite, DoesNotFallLessThanACellOrToASurfaceOfZero) {
   EXPECT_EQ(sprite->height(), 0);
 
   sprite->MoveToPosition(Vec(2.5, 0.5));
-  TzTerrain::GetTopCell(1, 0)->z = 0;
+  TzTerrain::GetTopCell(1, 0)->set_z(0);
   sprite->MoveToPosition(Vec(1, 0.5));
   EXPECT_EQ(sprite->altitude(), 0);
   EXPECT_FALSE(JumpOf(*sprite).is_jumping());

@@ -1,4 +1,8 @@
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "battle/world/terrain/a_star.h"
 #include "battle/world/terrain/map_zone.h"
@@ -35,14 +39,14 @@ TEST(MapCell, MadeCellsEachStartALineAndLiveOnByThemselves) {
   for (int i = 0; i < 400; ++i) cells.push_back(MapCell::Make(i, 0, 0));
   for (size_t i = 0; i < cells.size(); i += 2) cells[i].reset();
   cells.push_back(MapCell::Make(400, 0, 0));
-  cells.back()->NewBuild().height = 2;
+  cells.back()->NewBuild().set_height(2);
   for (size_t i = 1; i < cells.size(); i += 2) {
-    ASSERT_EQ(cells[i]->x, static_cast<int32_t>(i));
-    // What a move reads lies in the line that the cell starts, past the shared count.
+    ASSERT_EQ(cells[i]->x(), static_cast<int32_t>(i));
+    // The cell's own fields start in the line that it starts, past the shared count.
     EXPECT_LT(reinterpret_cast<uintptr_t>(cells[i].get()) % 64, 32u);
     cells[i].reset();
   }
-  EXPECT_EQ(cells.back()->build->x(), 400);
+  EXPECT_EQ(cells.back()->build()->x(), 400);
 }
 
 TEST_F(Terrain, StacksCellsIntoColumns) {
@@ -85,7 +89,7 @@ TEST_F(Terrain, FindsEveryTopCellOfAGridOfManyTiles) {
         ASSERT_EQ(top, nullptr) << x << "," << y;
       } else {
         ASSERT_NE(top, nullptr) << x << "," << y;
-        ASSERT_EQ((TzVector2{top->x, top->y}), (TzVector2{x, y}));
+        ASSERT_EQ((TzVector2{top->x(), top->y()}), (TzVector2{x, y}));
       }
     }
   }
@@ -131,9 +135,61 @@ TEST_F(Terrain, SurfacesFollowSlopesAndBuildings) {
   const MapCell* const built_on = TzTerrain::GetTopCell(4, 0);
   EXPECT_EQ(TzTerrain::GetRawCellHeight(*built_on, {}), 2);
   EXPECT_TRUE(TzTerrain::IsObstacle(built_on));
-  built_on->build->height = -1;
+  built_on->build()->set_height(-1);
   EXPECT_FALSE(TzTerrain::IsObstacle(built_on));
   EXPECT_FALSE(TzTerrain::IsAstarCell(built_on, false));
+}
+
+// Every write that a move would read goes through a setter, which keeps the summary of the
+// column true; what the summary cannot hold is read from the cell.
+TEST_F(Terrain, TheSummaryOfEachColumnFollowsWritesToItsTopCell) {
+  test::Sketch sketch = test::FlatSketch(130, 70);  // tiled
+  sketch[0].replace(0, 4, "0B<x");
+  test::BuildTerrain(sketch);
+  const auto cell = [](int32_t x, int32_t y) { return TzTerrain::GetTopCell(x, y); };
+  const auto mismatch = [] {
+    for (int32_t y = -1; y <= TzTerrain::size().y; ++y) {
+      for (int32_t x = -1; x <= TzTerrain::size().x; ++x) {
+        const MapCell* const top = TzTerrain::GetTopCell(x, y);
+        const bool same = top ? TzTerrain::GetTopShape(x, y) == CellShape::Of(*top) &&
+                                    TzTerrain::ShapeOf(*top, {x, y}) == CellShape::Of(*top)
+                              : !TzTerrain::GetTopShape(x, y);
+        if (!same) return TzVector2{x, y}.ToString();
+      }
+    }
+    return std::string();
+  };
+  const std::pair<const char*, std::function<void()>> writes[] = {
+      {"active", [&] { cell(3, 0)->set_active(true); }},
+      {"z", [&] { cell(0, 0)->set_z(3); }},
+      {"z beyond the summary", [&] { cell(0, 0)->set_z(40000); }},
+      {"z back", [&] { cell(0, 0)->set_z(-2); }},
+      {"slope side", [&] { cell(2, 0)->set_header(MapCellSide::Front); }},
+      {"types", [&] { cell(2, 0)->set_types({MapCellType::Normal}); }},
+      {"types to a slope", [&] { cell(5, 5)->set_types({MapCellType::Slop}); }},
+      {"height", [&] { cell(1, 0)->build()->set_height(-3); }},
+      {"height beyond the summary", [&] { cell(1, 0)->build()->set_height(300); }},
+      {"new building", [&] { cell(6, 6)->NewBuild().set_height(2); }},
+      {"building shared", [&] { cell(7, 7)->set_build(cell(6, 6)->build()); }},
+      {"shared height", [&] { cell(6, 6)->build()->set_height(1); }},
+      {"building moved", [&] { cell(6, 6)->build()->set_parent(cell(7, 7)->shared_from_this()); }},
+      {"moved height", [&] { cell(7, 7)->build()->set_height(4); }},
+      {"building taken", [&] { cell(1, 0)->set_build(nullptr); }},
+      {"cell moved", [&] { cell(9, 9)->set_x(20); }},
+      {"moved cell raised", [&] { cell(9, 9)->set_z(2); }},
+      {"moved cell stood on", [&] { cell(20, 9)->set_active(false); }},
+      {"cell back", [&] { cell(9, 9)->set_x(9); }},
+      {"cell moved off the grid", [&] { cell(129, 69)->set_y(-5); }},
+      {"column removed", [&] { TzTerrain::RemoveColumn(129, 69); }},
+  };
+  ASSERT_EQ(mismatch(), "");
+  for (const auto& [what, write] : writes) {
+    write();
+    EXPECT_EQ(mismatch(), "") << what;
+  }
+  EXPECT_EQ(*TzTerrain::GetTopShape(9, 9),
+            (CellShape{.x = 9, .y = 9, .z = 2, .bits = CellShape::kActive}));
+  EXPECT_EQ(TzTerrain::GetTopShape(129, 69), std::nullopt);
 }
 
 TEST_F(Terrain, ZonesHoldTheSpritesWithinReachOfTheirCentres) {
@@ -148,8 +204,8 @@ TEST_F(Terrain, ZonesHoldTheSpritesWithinReachOfTheirCentres) {
     for (int x = 0; x < 9; ++x) {
       for (int y = 0; y < 6; ++y) {
         std::vector<int32_t>& ids = expected[{x, y}];
-        const bool in_reach = std::abs(sprite.cell()->x - 2 - (4 * x + 2)) <= 5 &&
-                              std::abs(sprite.cell()->y - (4 * y + 2)) <= 5;
+        const bool in_reach = std::abs(sprite.cell()->x() - 2 - (4 * x + 2)) <= 5 &&
+                              std::abs(sprite.cell()->y() - (4 * y + 2)) <= 5;
         if (!in_reach) std::erase(ids, sprite.uid());
         if (in_reach && std::ranges::count(ids, sprite.uid()) == 0) ids.push_back(sprite.uid());
       }

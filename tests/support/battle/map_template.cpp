@@ -12,15 +12,15 @@ std::string MapTemplate(const Sketch& sketch, float cell_size, engine::Vector3 o
   using nlohmann::json;
   json cells = json::array();
   for (const auto& cell : CellsOf(sketch)) {
-    json& record = cells.emplace_back(json{{"x", cell->x},
-                                           {"y", cell->y},
-                                           {"z", cell->z},
-                                           {"header", cell->header},
+    json& record = cells.emplace_back(json{{"x", cell->x()},
+                                           {"y", cell->y()},
+                                           {"z", cell->z()},
+                                           {"header", cell->header()},
                                            {"type", cell->types()},
                                            {"model", cell->model}});
-    if (const auto& build = cell->build) {
+    if (const auto& build = cell->build()) {
       record["build"] = {
-          {"height", build->height}, {"type", build->types}, {"model", build->model}};
+          {"height", build->height()}, {"type", build->types}, {"model", build->model}};
     }
   }
   const json component = {{"type", "MapData"},

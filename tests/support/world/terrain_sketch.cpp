@@ -10,18 +10,18 @@ namespace {
 std::shared_ptr<tz::MapCell> CellOf(char mark, int x, int y) {
   auto cell = tz::MapCell::Make(x, y, mark >= '0' && mark <= '9' ? mark - '0' : 0);
   cell->model = 1;
-  cell->active = mark != 'x';
-  cell->set_types({cell->active ? tz::MapCellType::Normal : tz::MapCellType::UnWalkable});
+  cell->set_active(mark != 'x');
+  cell->set_types({cell->active() ? tz::MapCellType::Normal : tz::MapCellType::UnWalkable});
   // In the order of MapCellSide, from Left.
   if (const size_t side = std::string_view("<>v^").find(mark); side != std::string_view::npos) {
-    cell->z = 1;
-    cell->header = static_cast<tz::MapCellSide>(side + 1);
+    cell->set_z(1);
+    cell->set_header(static_cast<tz::MapCellSide>(side + 1));
     cell->set_types({tz::MapCellType::Slop});
   }
   if (mark == 'B') {
-    cell->NewBuild().height = 1;
-    cell->build->model = 3;
-    cell->build->types = {tz::MapElementType::barrier};
+    cell->NewBuild().set_height(1);
+    cell->build()->model = 3;
+    cell->build()->types = {tz::MapElementType::barrier};
   }
   return cell;
 }

@@ -146,13 +146,13 @@ MapCellList BattleSceneAdapt::MapDataToMapCell(const MapData& map_data) {
   for (const MapDataCell& source : map_data.map_cell_list) {
     MapCell& cell = *cells.emplace_back(MapCell::Make(source.x, source.y, source.z));
     cell.model = source.model;
-    cell.header = source.header;
+    cell.set_header(source.header);
     cell.set_types(source.type);
-    cell.active = TzTerrain::IsWalkable(cell);
+    cell.set_active(TzTerrain::IsWalkable(cell));
     if (source.build && !source.build->type.empty()) {
       MapBuild& build = cell.NewBuild();
       build.header = source.build->header;
-      build.height = source.build->height;
+      build.set_height(source.build->height);
       build.types = source.build->type;
       build.model = source.build->model;
     }

@@ -34,9 +34,9 @@ const MapCell* CellUnder(int32_t pos_x, int32_t pos_y) {
 
 void Report(const MapCell* cell, int32_t& x, int32_t& y, int32_t& z) {
   if (!cell) return;
-  x = cell->x;
-  y = cell->y;
-  z = cell->z;
+  x = cell->x();
+  y = cell->y();
+  z = cell->z();
 }
 
 SpriteControlAdapt::SpriteIds SpritesInZoneOf(const MapCell* cell) {
@@ -171,13 +171,13 @@ bool SpriteControlAdapt::HasCell(int32_t pos_x, int32_t pos_y) {
 
 int32_t SpriteControlAdapt::GetTopCell(int32_t cell_x, int32_t cell_y) {
   const MapCell* const cell = TzTerrain::GetTopCell(cell_x, cell_y);
-  return cell ? cell->z : 0;
+  return cell ? cell->z() : 0;
 }
 
 void SpriteControlAdapt::SetBuildHeight(int32_t cell_x, int32_t cell_y, int32_t cell_z,
                                         int32_t height) {
   const MapCell* const cell = TzTerrain::GetCell(cell_x, cell_y, cell_z);
-  if (cell && cell->build) cell->build->height = height;
+  if (cell && cell->build()) cell->build()->set_height(height);
 }
 
 }  // namespace tz

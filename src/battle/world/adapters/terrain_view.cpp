@@ -15,7 +15,7 @@ Vector3 TerrainView::GetViewPosition(int32_t x, int32_t y, int32_t z) {
 
 FixedVec3 TerrainView::GetViewPosition(const MapCell& cell) {
   const FixedVec3 corner =
-      FixedVec3(cell.x, cell.y, cell.z) * MapCell::size() + TzTerrain::offset();
+      FixedVec3(cell.x(), cell.y(), cell.z()) * MapCell::size() + TzTerrain::offset();
   return {corner.x, corner.z, corner.y};
 }
 

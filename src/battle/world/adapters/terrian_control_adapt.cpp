@@ -45,7 +45,7 @@ std::optional<std::vector<TzVector2>> TerrianControlAdapt::GetPath(int32_t from_
 }
 
 void TerrianControlAdapt::SetCellbActive(int32_t x, int32_t y, bool active) {
-  if (MapCell* const cell = TzTerrain::GetTopCell(x, y)) cell->active = active;
+  if (MapCell* const cell = TzTerrain::GetTopCell(x, y)) cell->set_active(active);
 }
 
 void TerrianControlAdapt::SetCellbSuggestAstar(int32_t x, int32_t y, bool suggest) {
@@ -61,7 +61,7 @@ std::vector<std::shared_ptr<MapBuild>> TerrianControlAdapt::GetMapBuild(int32_t 
     for (int64_t j = first_y; j <= last_y; ++j) {
       const MapCell* const cell =
           TzTerrain::GetTopCell(static_cast<int32_t>(i), static_cast<int32_t>(j));
-      if (cell && cell->build) builds.push_back(cell->build);
+      if (cell && cell->build()) builds.push_back(cell->build());
     }
   }
   return builds;
@@ -69,14 +69,14 @@ std::vector<std::shared_ptr<MapBuild>> TerrianControlAdapt::GetMapBuild(int32_t 
 
 void TerrianControlAdapt::SetBuildHeight(int32_t x, int32_t y, int32_t height) {
   const MapCell* const cell = TzTerrain::GetTopCell(x, y);
-  if (cell && cell->build) cell->build->height = height;
+  if (cell && cell->build()) cell->build()->set_height(height);
 }
 
 std::shared_ptr<MapBuild> TerrianControlAdapt::AddBuild(int32_t x, int32_t y, int32_t height) {
   MapCell* const cell = TzTerrain::GetTopCell(x, y);
   if (!cell) return nullptr;
-  cell->NewBuild().height = height;
-  return cell->build;
+  cell->NewBuild().set_height(height);
+  return cell->build();
 }
 
 }  // namespace tz

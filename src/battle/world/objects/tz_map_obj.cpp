@@ -4,6 +4,7 @@
 
 #include "battle/world/objects/tz_sprite_obj.h"
 #include "battle/world/terrain/map_zone.h"
+#include "battle/world/terrain/tz_terrain.h"
 
 namespace tz {
 namespace {
@@ -112,7 +113,10 @@ bool TzMapObj::RemoveSpiritObj(TzSpriteObj& sprite) {
 }
 
 void TzMapObj::SpiritCellChanged(MapCell* new_cell, MapCell*, TzSpriteObj& sprite) {
-  MapZone::SpriteCellChange(new_cell, sprite.uid());
+  if (!new_cell) return;
+  // The terrain knows the place of the top cell under the sprite without reading the cell.
+  const CellShape shape = TzTerrain::ShapeOf(*new_cell, sprite.column_);
+  MapZone::SpriteCellChange(TzVector2{shape.x, shape.y}, sprite.uid());
 }
 
 void TzMapObj::Unfollow(TzSpriteObj& sprite) {

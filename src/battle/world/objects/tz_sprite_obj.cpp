@@ -34,11 +34,12 @@ bool TzSpriteObj::SetPosition(FixedVec2 position, bool vetted) {
   if (!on_map()) return false;
   if (position == position_) return true;
   if (vetted && !position_.IsZero()) {
-    MapCell* const top = TzTerrain::GetTopCell(position);
-    if (top == cell()) {
+    const TzVector2 at = TzTerrain::IntPosition(position);
+    const TzTerrain::Top top = TzTerrain::GetTop(at.x, at.y);
+    if (top.cell == cell()) {
       // Nothing was asked that could have moved the point or changed the terrain under it.
       position_ = position;
-      UpdateSurface(top);
+      UpdateSurface(top, at);
       return true;
     }
     if (!map_obj()->AdjustSpritePosition(*this, position_, position)) return false;
@@ -53,20 +54,27 @@ FixedVec2 TzSpriteObj::local_position() const {
   return position_ - cell_->position();
 }
 
-void TzSpriteObj::UpdateSurface() { UpdateSurface(TzTerrain::GetTopCell(position_)); }
+void TzSpriteObj::UpdateSurface() {
+  const TzVector2 at = TzTerrain::IntPosition(position_);
+  UpdateSurface(TzTerrain::GetTop(at.x, at.y), at);
+}
 
-void TzSpriteObj::UpdateSurface(MapCell* top) {
-  if (top != cell()) {
-    const std::shared_ptr<MapCell> entered = top ? top->shared_from_this() : nullptr;
+void TzSpriteObj::UpdateSurface(const TzTerrain::Top& top, TzVector2 at) {
+  column_ = at;
+  CellShape shape = top.shape;
+  if (top.cell != cell()) {
+    const std::shared_ptr<MapCell> entered = top.cell ? top.cell->shared_from_this() : nullptr;
     const std::shared_ptr<MapCell> left = std::exchange(cell_, entered);
     on_cell_changed_(entered.get(), left.get(), *this);
+    // Those who heard it may have changed the terrain or moved the sprite.
+    if (cell_) shape = TzTerrain::ShapeOf(*cell_, column_);
   }
   if (!cell_) return;
 
   // Only a sprite that walks on the ground stands on a cell's building.
   const FixedNum surface = height() != 0 || block_move_
-                               ? TzTerrain::GetRawCellHeight(*cell_, position_)
-                               : TzTerrain::GetCellHeight(*cell_, position_);
+                               ? TzTerrain::GetRawCellHeight(shape, position_)
+                               : TzTerrain::GetCellHeight(shape, position_);
   const FixedNum before = std::exchange(surface_, surface);
   if (surface != before && surface != 0) on_surface_changed_(surface, before);
 }

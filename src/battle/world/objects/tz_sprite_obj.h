@@ -5,6 +5,8 @@
 #include "base/event.h"
 #include "battle/world/objects/tz_obj.h"
 #include "battle/world/terrain/map_cell.h"
+#include "battle/world/terrain/tz_terrain.h"
+#include "battle/world/terrain/tz_vector.h"
 #include "fixed/fixed_vec2.h"
 
 namespace tz {
@@ -83,13 +85,14 @@ class TzSpriteObj final : public TzObj {
   friend class TzMapObj;
 
   bool on_map() const { return !map_.expired(); }
-  // With the top cell under the position, as the terrain answers it now.
-  void UpdateSurface(MapCell* top);
+  // With the top cell under the position, as the terrain answers it now, and its column.
+  void UpdateSurface(const TzTerrain::Top& top, TzVector2 at);
 
   std::weak_ptr<TzMapObj> map_;
   // Where the map last listed it; the map checks that the slot still holds this sprite.
   size_t map_slot_ = 0;
   std::shared_ptr<MapCell> cell_;
+  TzVector2 column_;  // under the position when the surface was last taken
   FixedVec2 position_;
   FixedVec2 header_;
   FixedNum height_;

@@ -38,12 +38,12 @@ class NodePool {
 
   // The cell's node, and whether it was made by this call.
   std::pair<Node*, bool> Construct(const MapCell& cell) {
-    const int32_t id = TzTerrain::CellXYtoId(cell.x, cell.y);
+    const int32_t id = TzTerrain::CellXYtoId(cell.x(), cell.y());
     size_t slot = (static_cast<uint32_t>(id) * 2654435761u) >> (32 - kTableBits);
     for (; by_id_[slot]; slot = (slot + 1) % by_id_.size()) {
       if (by_id_[slot]->id == id) return {by_id_[slot], false};
     }
-    by_id_[slot] = &nodes_.emplace_back(Node{{cell.x, cell.y}, id});
+    by_id_[slot] = &nodes_.emplace_back(Node{{cell.x(), cell.y()}, id});
     return {by_id_[slot], true};
   }
 
@@ -99,7 +99,7 @@ class Search {
     open_.Clear();
     open_.Add(*nodes_.Construct(start).first);
     spent_ = 2;  // the start and the end
-    const int32_t end_id = TzTerrain::CellXYtoId(end.x, end.y);
+    const int32_t end_id = TzTerrain::CellXYtoId(end.x(), end.y());
     while (!open_.empty()) {
       if (spent_ >= AStar::kBudget) {
         WorldHost::Get().log("build astar path stop");
@@ -108,7 +108,7 @@ class Search {
       Node& current = open_.TakeBest();
       if (current.id == end_id) return &current;
       current.closed = true;
-      Expand(current, {end.x, end.y}, avoid_cell);
+      Expand(current, {end.x(), end.y()}, avoid_cell);
     }
     return nullptr;
   }

@@ -20,6 +20,7 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "base/process_state.h"
+#include "battle/world/terrain/tz_terrain.h"
 #include "battle/world/terrain/tz_vector.h"
 
 namespace tz {
@@ -113,29 +114,77 @@ FixedNum MapCell::size() { return base::ProcessState<CellSize>::Get().value; }
 void MapCell::set_size(FixedNum size) { base::ProcessState<CellSize>::Get().value = size; }
 
 FixedNum MapCell::SqrDistance(const MapCell& a, const MapCell& b) {
-  return (FixedVec2(a.x, a.y) - FixedVec2(b.x, b.y)).sqr_magnitude();
+  return (FixedVec2(a.x_, a.y_) - FixedVec2(b.x_, b.y_)).sqr_magnitude();
 }
 
 FixedNum MapCell::Distance(const MapCell& a, const MapCell& b) {
   return FixedMath::Sqrt(SqrDistance(a, b));
 }
 
-FixedNum MapCell::buildz() const { return FixedNum(z) + (build ? build->height : 0); }
+FixedNum MapCell::buildz() const { return FixedNum(z_) + (build_ ? build_->height() : 0); }
 
-std::string MapCell::ToString() const { return TzVector3{x, y, z}.ToString(); }
+std::string MapCell::ToString() const { return TzVector3{x_, y_, z_}.ToString(); }
+
+// The column it was at may be its own, which no longer holds a plain summary of it.
+void MapCell::set_x(int32_t x) {
+  TzTerrain::Refresh(std::exchange(x_, x), y_);
+  Changed();
+}
+
+void MapCell::set_y(int32_t y) {
+  TzTerrain::Refresh(x_, std::exchange(y_, y));
+  Changed();
+}
+
+void MapCell::set_z(int32_t z) {
+  z_ = z;
+  Changed();
+}
+
+void MapCell::set_header(MapCellSide header) {
+  header_ = header;
+  Changed();
+}
+
+void MapCell::set_active(bool active) {
+  active_ = active;
+  Changed();
+}
+
+void MapCell::set_build(std::shared_ptr<MapBuild> build) {
+  build_ = std::move(build);
+  Changed();
+}
 
 MapBuild& MapCell::NewBuild() {
-  build = std::make_shared<MapBuild>();
-  build->set_parent(shared_from_this());
-  return *build;
+  build_ = std::make_shared<MapBuild>();
+  build_->set_parent(shared_from_this());
+  return *build_;
 }
 
 void MapCell::set_types(std::vector<int32_t> types) {
   types_ = std::move(types);
   is_slope_ = std::ranges::count(types_, MapCellType::Slop) != 0;
+  Changed();
 }
 
-int32_t MapBuild::z() const { return base::WrapAdd(Ground().z, 1); }
+// The terrain looks again at the column at the cell's x and y. A cell moved off its own column is
+// read afresh by every move there, until it comes back.
+void MapCell::Changed() const { TzTerrain::Refresh(x_, y_); }
+
+void MapBuild::set_parent(const std::shared_ptr<MapCell>& parent) {
+  const std::shared_ptr<MapCell> old = parent_.lock();
+  parent_ = parent;
+  if (old) old->Changed();
+  if (parent) parent->Changed();
+}
+
+void MapBuild::set_height(int32_t height) {
+  height_ = height;
+  if (const std::shared_ptr<MapCell> ground = parent_.lock()) ground->Changed();
+}
+
+int32_t MapBuild::z() const { return base::WrapAdd(Ground().z(), 1); }
 
 const MapCell& MapBuild::Ground() const {
   const MapCell* const cell = parent().get();

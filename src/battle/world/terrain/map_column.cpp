@@ -5,7 +5,7 @@
 namespace tz {
 
 void MapColumn::AddCell(std::shared_ptr<MapCell> cell) {
-  const int32_t z = cell->z;
+  const int32_t z = cell->z();
   auto level = std::ranges::lower_bound(levels_, z, {}, &Level::z);
   if (level == levels_.end() || level->z != z) level = levels_.insert(level, {z, nullptr});
   level->cell = std::move(cell);

@@ -86,15 +86,20 @@ MapZone* MapZone::GetZone(const MapCell* cell) {
   if (!cell) return nullptr;
   const TzVector2 start = TzTerrain::start_cell();
   const int32_t size = Layout::Get().size;
-  return GetZone(base::WrapSub(cell->x, start.x) / size, base::WrapSub(cell->y, start.y) / size);
+  return GetZone(base::WrapSub(cell->x(), start.x) / size,
+                 base::WrapSub(cell->y(), start.y) / size);
 }
 
 void MapZone::SpriteCellChange(const MapCell* new_cell, int32_t sprite_id) {
+  if (new_cell) SpriteCellChange(TzVector2{new_cell->x(), new_cell->y()}, sprite_id);
+}
+
+void MapZone::SpriteCellChange(TzVector2 new_cell, int32_t sprite_id) {
   Layout& layout = Layout::Get();
-  if (!new_cell || layout.zones.empty()) return;
+  if (layout.zones.empty()) return;
   const TzVector2 start = TzTerrain::start_cell();
-  const Area reached{layout.InReach(int64_t{new_cell->x} - start.x, layout.x_count),
-                     layout.InReach(int64_t{new_cell->y} - start.y, layout.y_count)};
+  const Area reached{layout.InReach(int64_t{new_cell.x} - start.x, layout.x_count),
+                     layout.InReach(int64_t{new_cell.y} - start.y, layout.y_count)};
   Area& area = layout.area_of_sprite[sprite_id];
   if (layout.IsPlacedByHand(sprite_id)) {
     Reassign(sprite_id, reached);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/world/terrain/tz_vector.h"
+
 namespace tz {
 
 class MapCell;
@@ -21,6 +23,8 @@ class MapZone {
 
   // A sprite that moves over no cell stays in the zones it was in.
   static void SpriteCellChange(const MapCell* new_cell, int32_t sprite_id);
+  // For a new cell at that x and y.
+  static void SpriteCellChange(TzVector2 new_cell, int32_t sprite_id);
   static void Remove(int32_t sprite_id);
 
   // These hold until the sprite next changes its cell. A uid is never listed twice.

@@ -1,5 +1,7 @@
 #include "battle/world/terrain/terrain_cells_logic.h"
 
+#include <optional>
+
 #include "battle/world/objects/tz_sprite_obj.h"
 #include "battle/world/terrain/tz_terrain.h"
 #include "fixed/fixed_math.h"
@@ -17,8 +19,12 @@ FixedVec2 LeadingEdge(const TzSpriteObj& sprite, FixedVec2 from, FixedVec2 direc
   return from + direction * sprite.radius();
 }
 
-bool IsLevelHigher(const MapCell& from, const MapCell& to) {
+bool IsLevelHigher(const CellShape& from, const CellShape& to) {
   return to.buildz() - from.buildz() >= 1;
+}
+
+bool IsBlocking(const CellShape& from, const std::optional<CellShape>& to) {
+  return !to || !to->active() || IsLevelHigher(from, *to);
 }
 
 struct RightAngles {
@@ -46,7 +52,7 @@ FixedVec2 TerrainCellsLogic::Rotate(FixedVec2 v, FixedNum sin, FixedNum cos) {
 }
 
 bool TerrainCellsLogic::IsBlock(const MapCell& from, const MapCell* to) {
-  return !to || !to->active || IsLevelHigher(from, *to);
+  return IsBlocking(CellShape::Of(from), to ? std::optional(CellShape::Of(*to)) : std::nullopt);
 }
 
 const TerrainCellsLogic::Lead& TerrainCellsLogic::LeadOf(const TzSpriteObj& sprite, FixedVec2 from,
@@ -69,13 +75,14 @@ const TerrainCellsLogic::Lead& TerrainCellsLogic::LeadOf(const TzSpriteObj& spri
 }
 
 bool TerrainCellsLogic::CheckAdjustByBarrier(TzSpriteObj& sprite, FixedVec2 from, FixedVec2& step) {
-  const MapCell* const from_cell = IsWalker(sprite) ? TzTerrain::GetTopCell(from) : nullptr;
+  if (!IsWalker(sprite)) return true;
+  const std::optional<CellShape> from_cell = TzTerrain::GetTopShape(from);
   if (!from_cell) return true;
-  const auto is_blocked_at = [from_cell](TzVector2 at) {
-    return IsBlock(*from_cell, TzTerrain::GetTopCell(at.x, at.y));
+  const auto is_blocked_at = [&from_cell](TzVector2 at) {
+    return IsBlocking(*from_cell, TzTerrain::GetTopShape(at.x, at.y));
   };
-  const auto is_blocked = [from_cell](FixedVec2 point) {
-    return IsBlock(*from_cell, TzTerrain::GetTopCell(point));
+  const auto is_blocked = [&from_cell](FixedVec2 point) {
+    return IsBlocking(*from_cell, TzTerrain::GetTopShape(point));
   };
   const Lead& lead = LeadOf(sprite, from, step);
   if (!is_blocked_at(lead.at_probe) && !is_blocked_at(lead.at_target)) return true;
@@ -98,22 +105,24 @@ bool TerrainCellsLogic::CheckPositionByBarrier(TzSpriteObj& sprite, FixedVec2 fr
     return true;
   }
 
-  const MapCell* const from_cell = TzTerrain::GetTopCell(from);
-  const MapCell* const probe_cell = TzTerrain::GetTopCell(at_probe.x, at_probe.y);
-  const MapCell* const to_cell = TzTerrain::GetTopCell(at_target.x, at_target.y);
-  if (!from_cell || !probe_cell || !to_cell || !probe_cell->active || !to_cell->active) {
+  const TzVector2 at_from = TzTerrain::IntPosition(from);
+  const std::optional<CellShape> from_cell = TzTerrain::GetTopShape(at_from.x, at_from.y);
+  const std::optional<CellShape> probe_cell = TzTerrain::GetTopShape(at_probe.x, at_probe.y);
+  const std::optional<CellShape> to_cell = TzTerrain::GetTopShape(at_target.x, at_target.y);
+  if (!from_cell || !probe_cell || !to_cell || !probe_cell->active() || !to_cell->active()) {
     return IsWalker(sprite) && sprite.height() == 0;
   }
   if (sprite.block_move()) return false;
   if (IsLevelHigher(*from_cell, *to_cell)) return true;
-  if (probe_cell == from_cell) return false;
+  // A column has one top cell.
+  if (at_probe == at_from) return false;
   const FixedNum rise =
       TzTerrain::GetCellHeight(*probe_cell, probe) - TzTerrain::GetCellHeight(*from_cell, from);
   return rise >= MapCell::size();
 }
 
 bool TerrainCellsLogic::CanStepToSlop(const MapCell& cell, FixedVec2 from, FixedVec2 to) {
-  return GetIntersetSide(cell, from, to) == cell.header;
+  return GetIntersetSide(cell, from, to) == cell.header();
 }
 
 MapCellSide TerrainCellsLogic::GetIntersetSide(const MapCell& cell, FixedVec2 from, FixedVec2 to) {

@@ -12,6 +12,43 @@
 namespace tz {
 namespace {
 
+// What a move reads of a top cell, in 4 bytes: a large map has more cells than the caches hold.
+struct Summary {
+  // Beside those of CellShape.
+  enum Bits : uint8_t {
+    kTop = 4,       // the column has cells
+    kReadCell = 8,  // the rest does not tell the top cell; read it
+  };
+
+  int16_t z = 0;
+  int8_t build_height = 0;
+  uint8_t bits = 0;
+
+  // For the top cell of the column at x and y.
+  static Summary Of(const MapCell* top, int32_t x, int32_t y) {
+    if (!top) return {};
+    const std::shared_ptr<MapBuild>& build = top->build();
+    const int32_t height = build ? build->height() : 0;
+    // A building's height reaches the summary only through the cell it stands on.
+    const bool plain = top->x() == x && top->y() == y &&
+                       top->z() == static_cast<int16_t>(top->z()) &&
+                       height == static_cast<int8_t>(height) && (!build || build->stands_on(*top));
+    if (!plain) return {.bits = kTop | kReadCell};
+    return {.z = static_cast<int16_t>(top->z()),
+            .build_height = static_cast<int8_t>(height),
+            .bits = static_cast<uint8_t>(kTop | CellShape::BitsOf(*top))};
+  }
+
+  bool reads_cell() const { return (bits & kReadCell) != 0; }
+  CellShape shape(int32_t x, int32_t y) const {
+    return {.x = x,
+            .y = y,
+            .z = z,
+            .build_height = build_height,
+            .bits = static_cast<uint8_t>(bits & ~kTop)};
+  }
+};
+
 struct Grid {
   TzVector2 size;
   TzVector2 start;
@@ -20,8 +57,10 @@ struct Grid {
   bool placed_any = false;
   FixedVec3 offset;
   std::vector<MapColumn> columns;  // row by row; one without cells is an empty position
-  // The top cells, packed because every move reads them, in the order of TopSlot.
+  // The top cells and their summaries, packed because every move reads them, in the order of
+  // TopSlot.
   std::vector<MapCell*> tops;
+  std::vector<Summary> summaries;
   size_t tile_columns = 0;  // tiles of tops across the grid
   MapBorderList borders;
   std::unordered_map<int32_t, MapBorder*> border_by_id;
@@ -35,7 +74,7 @@ constexpr size_t kTileWidth = 32;
 constexpr size_t kTileLength = 16;
 
 // For a position within the grid. A grid too narrow or too short for tiles goes row by row.
-size_t TopSlot(const Grid& grid, int32_t x, int32_t y) {
+[[gnu::always_inline]] inline size_t TopSlot(const Grid& grid, int32_t x, int32_t y) {
   const auto column = static_cast<size_t>(x);
   const auto row = static_cast<size_t>(y);
   if (grid.tile_columns == 0) return row * static_cast<size_t>(grid.size.x) + column;
@@ -51,10 +90,11 @@ MapColumn* SlotAt(int32_t x, int32_t y) {
 
 void Place(const std::shared_ptr<MapCell>& cell) {
   Grid& grid = TheGrid();
-  if (!std::exchange(grid.placed_any, true)) grid.start = grid.end = {cell->x, cell->y};
-  grid.start = {std::min(grid.start.x, cell->x), std::min(grid.start.y, cell->y)};
-  grid.end = {std::max(grid.end.x, cell->x), std::max(grid.end.y, cell->y)};
-  SlotAt(cell->x, cell->y)->AddCell(cell);
+  const TzVector2 at{cell->x(), cell->y()};
+  if (!std::exchange(grid.placed_any, true)) grid.start = grid.end = at;
+  grid.start = {std::min(grid.start.x, at.x), std::min(grid.start.y, at.y)};
+  grid.end = {std::max(grid.end.x, at.x), std::max(grid.end.y, at.y)};
+  SlotAt(cell->x(), cell->y())->AddCell(cell);
 }
 
 void CheackAddBorder(int32_t x, int32_t y, int32_t surround) {
@@ -83,9 +123,9 @@ int32_t FindBorders() {
 }
 
 // How far a point of a slope lies above the slope's low edge.
-FixedNum SlopeRise(const MapCell& cell, FixedVec2 position) {
+FixedNum SlopeRise(const CellShape& cell, FixedVec2 position) {
   const FixedVec2 inside = position - cell.position();
-  switch (cell.header) {
+  switch (cell.header()) {
     case MapCellSide::Left:
       return FixedMath::Abs(inside.x);
     case MapCellSide::Right:
@@ -101,6 +141,21 @@ FixedNum SlopeRise(const MapCell& cell, FixedVec2 position) {
 
 }  // namespace
 
+// Kept out of the moves' own code, which seldom needs it.
+[[gnu::noinline]] CellShape CellShape::Of(const MapCell& cell) {
+  const std::shared_ptr<MapBuild>& build = cell.build();
+  return {.x = cell.x(),
+          .y = cell.y(),
+          .z = cell.z(),
+          .build_height = build ? build->height() : 0,
+          .bits = BitsOf(cell)};
+}
+
+uint8_t CellShape::BitsOf(const MapCell& cell) {
+  return static_cast<uint8_t>((cell.active() ? kActive : 0) | (cell.is_slope() ? kSlope : 0) |
+                              static_cast<uint8_t>(cell.header()) << kHeaderShift);
+}
+
 void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_count,
                            FixedNum cell_size, const FixedVec3& offset) {
   Destroy();
@@ -114,9 +169,10 @@ void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_
   MapCell::set_size(cell_size);
   MapBorder::set_size(cell_size);
   Grid& grid = TheGrid();
-  grid.columns.reserve(static_cast<size_t>(x_count * y_count));
+  std::vector<MapColumn>& columns = grid.columns;
+  columns.reserve(static_cast<size_t>(x_count * y_count));
   for (int32_t y = 0; y < y_count; ++y) {
-    for (int32_t x = 0; x < x_count; ++x) grid.columns.emplace_back(x, y);
+    for (int32_t x = 0; x < x_count; ++x) columns.emplace_back(x, y);
   }
   grid.size = {x_count, y_count};
   grid.offset = offset;
@@ -135,10 +191,14 @@ void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_
                      static_cast<size_t>(y_count) >= 4 * kTileLength;
   grid.tile_columns = tiled ? (static_cast<size_t>(x_count) + kTileWidth - 1) / kTileWidth : 0;
   const size_t tile_rows = (static_cast<size_t>(y_count) + kTileLength - 1) / kTileLength;
-  grid.tops.resize(tiled ? grid.tile_columns * tile_rows * kTileWidth * kTileLength
-                         : grid.columns.size());
-  for (const MapColumn& column : grid.columns) {
-    grid.tops[TopSlot(grid, column.x(), column.y())] = column.top();
+  const size_t slots =
+      tiled ? grid.tile_columns * tile_rows * kTileWidth * kTileLength : columns.size();
+  grid.tops.resize(slots);
+  grid.summaries.resize(slots);
+  for (const MapColumn& column : columns) {
+    const size_t slot = TopSlot(grid, column.x(), column.y());
+    grid.tops[slot] = column.top();
+    grid.summaries[slot] = Summary::Of(column.top(), column.x(), column.y());
   }
   const int32_t column_count = FindBorders();
   WorldHost::Get().log(fmt::format(
@@ -205,6 +265,61 @@ MapCell* TzTerrain::GetTopCell(FixedVec2 position) {
   return GetTopCell(x, y);
 }
 
+namespace {
+
+// For a slot that holds a cell.
+[[gnu::always_inline]] inline CellShape ShapeAt(const Grid& grid, size_t slot, int32_t x,
+                                                int32_t y) {
+  const Summary summary = grid.summaries[slot];
+  return summary.reads_cell() ? CellShape::Of(*grid.tops[slot]) : summary.shape(x, y);
+}
+
+}  // namespace
+
+std::optional<CellShape> TzTerrain::GetTopShape(int32_t x, int32_t y) {
+  const Grid& grid = TheGrid();
+  if (x < 0 || x >= grid.size.x || y < 0 || y >= grid.size.y) return std::nullopt;
+  const size_t slot = TopSlot(grid, x, y);
+  if (grid.summaries[slot].bits == 0) return std::nullopt;
+  return ShapeAt(grid, slot, x, y);
+}
+
+TzTerrain::Top TzTerrain::GetTop(int32_t x, int32_t y) {
+  const Grid& grid = TheGrid();
+  if (x < 0 || x >= grid.size.x || y < 0 || y >= grid.size.y) return {};
+  const size_t slot = TopSlot(grid, x, y);
+  MapCell* const cell = grid.tops[slot];
+  return cell ? Top{cell, ShapeAt(grid, slot, x, y)} : Top{};
+}
+
+std::optional<CellShape> TzTerrain::GetTopShape(FixedVec2 position) {
+  const auto [x, y] = IntPosition(position);
+  return GetTopShape(x, y);
+}
+
+CellShape TzTerrain::ShapeOf(const MapCell& cell, TzVector2 at) {
+  const Grid& grid = TheGrid();
+  const auto [x, y] = at;
+  if (x >= 0 && x < grid.size.x && y >= 0 && y < grid.size.y) {
+    const size_t slot = TopSlot(grid, x, y);
+    const Summary summary = grid.summaries[slot];
+    if (grid.tops[slot] == &cell && !summary.reads_cell()) return summary.shape(x, y);
+  }
+  return CellShape::Of(cell);
+}
+
+void TzTerrain::Refresh(int32_t x, int32_t y) {
+  // Cells are made and changed before there is a grid, and Initialize sums up the columns once
+  // they are all placed.
+  Grid* const grid = base::ProcessState<Grid>::IfCreated();
+  if (!grid || grid->summaries.empty() || x < 0 || x >= grid->size.x || y < 0 ||
+      y >= grid->size.y) {
+    return;
+  }
+  const size_t slot = TopSlot(*grid, x, y);
+  grid->summaries[slot] = Summary::Of(grid->tops[slot], x, y);
+}
+
 MapBorder* TzTerrain::GetBorder(int32_t x, int32_t y) {
   const auto& borders = TheGrid().border_by_id;
   const auto found = borders.find(CellXYtoId(x, y));
@@ -221,29 +336,32 @@ bool TzTerrain::HasType(const MapCell& cell, int32_t type) {
 }
 
 bool TzTerrain::IsObstacle(const MapCell* cell) {
-  return !cell || !cell->active || (cell->build && cell->build->height > 0);
+  return !cell || !cell->active() || (cell->build() && cell->build()->height() > 0);
 }
 
 bool TzTerrain::IsAstarCell(const MapCell* cell, bool avoid_cell) {
-  if (!cell || !cell->active || (cell->build && cell->build->height != 0)) return false;
+  if (!cell || !cell->active() || (cell->build() && cell->build()->height() != 0)) return false;
   return !avoid_cell || cell->suggest_astar;
 }
 
-FixedNum TzTerrain::GetCellHeight(const MapCell& cell, FixedVec2 position) {
-  return GetRawCellHeight(cell, position) + (cell.build ? cell.build->height : 0);
+FixedNum TzTerrain::GetCellHeight(const CellShape& cell, FixedVec2 position) {
+  return GetRawCellHeight(cell, position) + cell.build_height;
 }
 
-FixedNum TzTerrain::GetRawCellHeight(const MapCell& cell, FixedVec2 position) {
+FixedNum TzTerrain::GetRawCellHeight(const CellShape& cell, FixedVec2 position) {
   const FixedNum edge = MapCell::size();
-  return edge * cell.z + (IsSlop(cell) ? SlopeRise(cell, position) : edge);
+  return edge * cell.z + (cell.slope() ? SlopeRise(cell, position) : edge);
 }
 
 void TzTerrain::RemoveColumn(int32_t x, int32_t y) {
   MapColumn* const column = SlotAt(x, y);
   if (!column) return;
   set_cell_count(base::WrapSub(cell_count(), column->count()));
+  Grid& grid = TheGrid();
   *column = MapColumn(x, y);
-  TheGrid().tops[TopSlot(TheGrid(), x, y)] = nullptr;
+  const size_t slot = TopSlot(grid, x, y);
+  grid.tops[slot] = nullptr;
+  grid.summaries[slot] = {};
 }
 
 void TzTerrain::RemoveColumnList(const std::vector<int32_t>& x, const std::vector<int32_t>& y) {

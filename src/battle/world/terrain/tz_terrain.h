@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/world/terrain/map_border.h"
@@ -8,6 +10,31 @@
 #include "fixed/fixed_vec3.h"
 
 namespace tz {
+
+// What a move reads of a cell: its place, its level, its building's height (0 without one), its
+// slope and whether it can be walked on.
+struct CellShape {
+  // The MapCellSide of a slope lies in the high bits.
+  enum Bits : uint8_t { kActive = 1, kSlope = 2, kHeaderShift = 4 };
+
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t z = 0;
+  int32_t build_height = 0;
+  uint8_t bits = 0;
+
+  static CellShape Of(const MapCell& cell);
+  static uint8_t BitsOf(const MapCell& cell);
+
+  bool active() const { return (bits & kActive) != 0; }
+  bool slope() const { return (bits & kSlope) != 0; }
+  MapCellSide header() const { return static_cast<MapCellSide>(bits >> kHeaderShift); }
+  FixedVec2 position() const { return FixedVec2(x, y) * MapCell::size(); }
+  // As MapCell::buildz.
+  FixedNum buildz() const { return FixedNum(z) + build_height; }
+
+  bool operator==(const CellShape&) const = default;
+};
 
 // The grid of the current battle. Queries answer null where nothing stands; the pointers they
 // answer last until the terrain next changes (shared_from_this keeps a cell longer).
@@ -39,13 +66,27 @@ class TzTerrain {
   static TzVector2 IntPosition(FixedVec2 position);
   static bool IsValid(int32_t x, int32_t y);
   static bool IsValid(FixedVec2 position);
-  static bool CanPlace(const MapCell& cell) { return IsValid(cell.x, cell.y) && cell.z >= 0; }
+  static bool CanPlace(const MapCell& cell) { return IsValid(cell.x(), cell.y()) && cell.z() >= 0; }
 
   static const MapColumn* GetCells(int32_t x, int32_t y);
   static MapCell* GetCell(int32_t x, int32_t y, int32_t z);
   static MapCell* GetCell(const FixedVec3& position);
   static MapCell* GetTopCell(int32_t x, int32_t y);
   static MapCell* GetTopCell(FixedVec2 position);
+  // Of the top cell, from a summary of every column that the caches hold where the cells do not.
+  static std::optional<CellShape> GetTopShape(int32_t x, int32_t y);
+  static std::optional<CellShape> GetTopShape(FixedVec2 position);
+  // Of a cell, without reading it where it is the top cell of the column at `at`.
+  static CellShape ShapeOf(const MapCell& cell, TzVector2 at);
+  // The top cell and its shape together; no shape without a cell.
+  struct Top {
+    MapCell* cell = nullptr;
+    CellShape shape;
+  };
+  static Top GetTop(int32_t x, int32_t y);
+  // Brings the summary of that column up to date with its top cell. Positions outside the grid
+  // are ignored.
+  static void Refresh(int32_t x, int32_t y);
   // Goes by CellXYtoId alone, so an x beyond the grid finds a border of a neighbouring row.
   static MapBorder* GetBorder(int32_t x, int32_t y);
   static MapBorder* GetBorder(FixedVec2 position);
@@ -58,8 +99,14 @@ class TzTerrain {
   static bool IsAstarCell(const MapCell* cell, bool avoid_cell);
 
   // The surface at a point over the cell, with and without its building.
-  static FixedNum GetCellHeight(const MapCell& cell, FixedVec2 position);
-  static FixedNum GetRawCellHeight(const MapCell& cell, FixedVec2 position);
+  static FixedNum GetCellHeight(const MapCell& cell, FixedVec2 position) {
+    return GetCellHeight(CellShape::Of(cell), position);
+  }
+  static FixedNum GetRawCellHeight(const MapCell& cell, FixedVec2 position) {
+    return GetRawCellHeight(CellShape::Of(cell), position);
+  }
+  static FixedNum GetCellHeight(const CellShape& cell, FixedVec2 position);
+  static FixedNum GetRawCellHeight(const CellShape& cell, FixedVec2 position);
 
   // Lowers the cell count and leaves no border behind. Positions outside the grid are ignored.
   static void RemoveColumn(int32_t x, int32_t y);

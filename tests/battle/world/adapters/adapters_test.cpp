@@ -115,6 +115,38 @@ TEST_F(Adapters, TheRecordHoldsTheTerrainsOwnCells) {
   )lua");
 }
 
+// What scripts write to cells and buildings is what the next move meets.
+TEST_F(Adapters, SpritesMeetTheCellsAsScriptsLeaveThem) {
+  Start();
+  RunLua(R"lua(
+    local cells = map.cellList
+    local tower, built, wall = cells[6], cells[10], cells[14]
+
+    local walker = spawn(1500, 2500)
+    expect("2 1500 2500 0", move(walker, 6000, 0))
+    wall.bActive = true
+    expect("0 2250 2500 0", move(walker, 6000, 0))
+    wall.bActive = false
+    Sprites.MoveSpriteToPos(walker, 1500, 2500)
+    expect("2 1500 2500 0", move(walker, 6000, 0))
+
+    tower.z = 1
+    expect("1250 1500 1000", select(2, move(spawn(500, 1500), 6000, 0)))
+
+    local builder = spawn(3500, 1500)
+    expect("2 3500 1500 0", move(builder, 6000, 0))
+    built.build.height = 0
+    Sprites.MoveSpriteToPos(builder, 3500, 1500)
+    expect("0 4250 1500 0", move(builder, 6000, 0))
+    built.build.height = 1
+    Sprites.MoveSpriteToPos(builder, 3500, 1500)
+    expect("2 3500 1500 0", move(builder, 6000, 0))
+    built.build = nil
+    Sprites.MoveSpriteToPos(builder, 3500, 1500)
+    expect("0 4250 1500 0", move(builder, 6000, 0))
+  )lua");
+}
+
 TEST_F(Adapters, AScriptReshapesTheTerrain) {
   Start();
   RunLua(R"lua(

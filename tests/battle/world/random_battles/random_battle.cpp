@@ -121,7 +121,7 @@ void RandomBattle::Observe(const Fighter& fighter) {
   Note("jump", jumping);
   Note("lift", sprite->logic<SpriteLiftLogic>(LogicGroup::Appear)->is_lifting());
   Note("slope", cell && cell->is_slope());
-  Note("building", cell && cell->build);
+  Note("building", cell && cell->build());
   Note("no column", !TzTerrain::GetTopCell(sprite->position()));
   if (fighter.has_states) {
     const auto force = sprite->logic<SpriteForceLogic>(SpriteForceLogic::kSlot);

@@ -27,13 +27,13 @@ std::shared_ptr<MapCell> CellOf(FixedRandom& random, int32_t x, int32_t y, int32
     cell->set_types({MapCellType::Normal, MapElementType::safe});
   }
   // Every side, those that no slope has included.
-  cell->header = static_cast<MapCellSide>(random.Range(0, 7));
-  cell->active = TzTerrain::IsWalkable(*cell);
+  cell->set_header(static_cast<MapCellSide>(random.Range(0, 7)));
+  cell->set_active(TzTerrain::IsWalkable(*cell));
   if (random.Range(0, 100) < 12) {
     const int32_t height = random.Range(-1, 4);
     if (random.Range(0, 4) != 0) {
       MapBuild& build = cell->NewBuild();
-      build.height = height;
+      build.set_height(height);
       build.header = static_cast<MapCellSide>(random.Range(0, 7));
       build.types = {MapElementType::barrier};
       build.model = random.Range(0, 9);

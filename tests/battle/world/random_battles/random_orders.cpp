@@ -38,7 +38,7 @@ void RandomBattle::Order(Fighter& fighter) {
   } else if (roll < 100 && !plan_.cells.empty() && !Sprites::HasCell(at_x, at_y)) {
     // Scripts bring back a sprite that has left the terrain.
     const MapCell& cell = *plan_.cells[random_.Range(0, static_cast<int32_t>(plan_.cells.size()))];
-    Sprites::MoveSpriteToCell(uid, cell.x, cell.y, cell.z);
+    Sprites::MoveSpriteToCell(uid, cell.x(), cell.y(), cell.z());
   } else if (roll < 50) {
     int32_t x = 0, y = 0;
     FixedExtensions::ToLua(AnyPlace(), x, y);
@@ -232,7 +232,7 @@ void RandomBattle::OrderTerrain() {
   } else if (roll < 48) {
     for (const auto& build : Terrain::GetMapBuild(x, y, random_.Range(-1, 4))) {
       hash_.Mix(build->x() + build->y() * 100 + build->z() * 10000);
-      hash_.Mix(build->height);
+      hash_.Mix(build->height());
     }
   } else if (roll < 52) {
     const int32_t at_x = AnyX();

@@ -188,7 +188,7 @@ class Battle {
       for (const int32_t uid : zone->sprite_ids()) Mix(uid);
     }
     Note("slope", cell && TzTerrain::IsSlop(*cell));
-    Note("building", cell && cell->build);
+    Note("building", cell && cell->build());
     Note("fall", sprite.logic<SpriteJumpLogic>(LogicGroup::Move)->is_jumping());
     Note("lift", sprite.logic<SpriteLiftLogic>(LogicGroup::Appear)->is_lifting());
     if (fighter.force) {
