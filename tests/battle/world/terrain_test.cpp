@@ -192,6 +192,23 @@ TEST_F(Terrain, TheSummaryOfEachColumnFollowsWritesToItsTopCell) {
   EXPECT_EQ(TzTerrain::GetTopShape(129, 69), std::nullopt);
 }
 
+TEST_F(Terrain, ACellLastsWhileASpriteStandsOnIt) {
+  LoadMap({"00", "00"});
+  const auto sprite = Spawn(0.5, 0.5);
+  const std::weak_ptr<MapCell> under = sprite->cell()->weak_from_this();
+  TzTerrain::RemoveColumn(0, 0);
+  test::BuildTerrain({"0"});
+  ASSERT_FALSE(under.expired());
+  EXPECT_EQ(sprite->cell()->ToString(), "(0,0,0)");
+  EXPECT_EQ(TzTerrain::GetTopCell(0, 0)->ToString(), "(0,0,0)");
+  EXPECT_NE(TzTerrain::GetTopCell(0, 0), sprite->cell());
+
+  // It moves onto the new terrain's cell, and the old ones go.
+  sprite->MoveToPosition(Vec(0.75, 0.5));
+  EXPECT_EQ(sprite->cell(), TzTerrain::GetTopCell(0, 0));
+  EXPECT_TRUE(under.expired());
+}
+
 TEST_F(Terrain, ZonesHoldTheSpritesWithinReachOfTheirCentres) {
   test::Sketch sketch = test::FlatSketch(33, 21);
   for (std::string& row : sketch) row[0] = row[1] = '.';

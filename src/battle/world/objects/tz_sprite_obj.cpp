@@ -63,7 +63,8 @@ void TzSpriteObj::UpdateSurface(const TzTerrain::Top& top, TzVector2 at) {
   column_ = at;
   CellShape shape = top.shape;
   if (top.cell != cell()) {
-    const std::shared_ptr<MapCell> entered = top.cell ? top.cell->shared_from_this() : nullptr;
+    // Writes nothing of the cell, which a large map's cells leave out of the caches.
+    const std::shared_ptr<MapCell> entered = TzTerrain::Hold(top.cell);
     const std::shared_ptr<MapCell> left = std::exchange(cell_, entered);
     on_cell_changed_(entered.get(), left.get(), *this);
     // Those who heard it may have changed the terrain or moved the sprite.

@@ -49,6 +49,12 @@ struct Summary {
   }
 };
 
+// All the cells of a grid, which a sprite's hold on its cell keeps.
+struct Cells {
+  std::vector<MapColumn> columns;  // row by row; one without cells is an empty position
+  std::vector<MapColumn> removed;  // while something held the cells
+};
+
 struct Grid {
   TzVector2 size;
   TzVector2 start;
@@ -56,7 +62,7 @@ struct Grid {
   int32_t cell_count = 0;
   bool placed_any = false;
   FixedVec3 offset;
-  std::vector<MapColumn> columns;  // row by row; one without cells is an empty position
+  std::shared_ptr<Cells> cells = std::make_shared<Cells>();
   // The top cells and their summaries, packed because every move reads them, in the order of
   // TopSlot.
   std::vector<MapCell*> tops;
@@ -85,7 +91,8 @@ constexpr size_t kTileLength = 16;
 
 // Null outside the grid.
 MapColumn* SlotAt(int32_t x, int32_t y) {
-  return TzTerrain::IsValid(x, y) ? &TheGrid().columns[TzTerrain::CellXYtoId(x, y)] : nullptr;
+  return TzTerrain::IsValid(x, y) ? &TheGrid().cells->columns[TzTerrain::CellXYtoId(x, y)]
+                                  : nullptr;
 }
 
 void Place(const std::shared_ptr<MapCell>& cell) {
@@ -169,7 +176,7 @@ void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_
   MapCell::set_size(cell_size);
   MapBorder::set_size(cell_size);
   Grid& grid = TheGrid();
-  std::vector<MapColumn>& columns = grid.columns;
+  std::vector<MapColumn>& columns = grid.cells->columns;
   columns.reserve(static_cast<size_t>(x_count * y_count));
   for (int32_t y = 0; y < y_count; ++y) {
     for (int32_t x = 0; x < x_count; ++x) columns.emplace_back(x, y);
@@ -221,7 +228,7 @@ void TzTerrain::set_cell_count(int32_t count) { TheGrid().cell_count = count; }
 FixedVec3 TzTerrain::offset() { return TheGrid().offset; }
 void TzTerrain::set_offset(const FixedVec3& offset) { TheGrid().offset = offset; }
 const MapBorderList& TzTerrain::border_list() { return TheGrid().borders; }
-const std::vector<MapColumn>& TzTerrain::column_list() { return TheGrid().columns; }
+const std::vector<MapColumn>& TzTerrain::column_list() { return TheGrid().cells->columns; }
 
 TzVector2 TzTerrain::IntPosition(FixedVec2 position) {
   // (position / size).AsInt(), without the 128-bit division: every move asks this.
@@ -320,6 +327,10 @@ void TzTerrain::Refresh(int32_t x, int32_t y) {
   grid->summaries[slot] = Summary::Of(grid->tops[slot], x, y);
 }
 
+std::shared_ptr<MapCell> TzTerrain::Hold(MapCell* top) {
+  return top ? std::shared_ptr<MapCell>(TheGrid().cells, top) : nullptr;
+}
+
 MapBorder* TzTerrain::GetBorder(int32_t x, int32_t y) {
   const auto& borders = TheGrid().border_by_id;
   const auto found = borders.find(CellXYtoId(x, y));
@@ -358,7 +369,9 @@ void TzTerrain::RemoveColumn(int32_t x, int32_t y) {
   if (!column) return;
   set_cell_count(base::WrapSub(cell_count(), column->count()));
   Grid& grid = TheGrid();
-  *column = MapColumn(x, y);
+  MapColumn gone = std::exchange(*column, MapColumn(x, y));
+  // A sprite may stand on the column's top cell.
+  if (grid.cells.use_count() > 1 && gone.top()) grid.cells->removed.push_back(std::move(gone));
   const size_t slot = TopSlot(grid, x, y);
   grid.tops[slot] = nullptr;
   grid.summaries[slot] = {};

@@ -87,6 +87,9 @@ class TzTerrain {
   // Brings the summary of that column up to date with its top cell. Positions outside the grid
   // are ignored.
   static void Refresh(int32_t x, int32_t y);
+  // A strong pointer to a top cell that writes nothing of the cell: it shares in the ownership of
+  // all the cells of the grid, which then outlive it, removed or not. Null for null.
+  static std::shared_ptr<MapCell> Hold(MapCell* top);
   // Goes by CellXYtoId alone, so an x beyond the grid finds a border of a neighbouring row.
   static MapBorder* GetBorder(int32_t x, int32_t y);
   static MapBorder* GetBorder(FixedVec2 position);
