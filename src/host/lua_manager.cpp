@@ -16,10 +16,8 @@ using script::Value;
 
 namespace {
 
-// The collector works in steps of about a kibibyte: one at the end of each frame, and one for each
-// kibibyte that scripts allocate. Left to itself it works only as scripts allocate, which piles its
-// work onto the busiest frames, in steps eight times as large: one of them collects a heap of half
-// a mebibyte whole.
+// The collector's steps, which frames take at their end (Interpreter::Tick), are a kibibyte's worth
+// of its work: an eighth of Lua's own, so that one frame's share is small.
 constexpr int kCollectorStepLog2 = 10;
 
 }  // namespace

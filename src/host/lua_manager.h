@@ -38,7 +38,7 @@ class LuaManager : public Single<LuaManager> {
 
   // A script's error is passed on.
   void Update();
-  // The collector's share of a frame: one small step, unless the scripts have stopped it.
+  // The collector's share of a frame, in even steps, unless the scripts have stopped it.
   void StepCollector();
   void FixedUpdate();
   void OnSdkCallbackEvent(const std::string& args);

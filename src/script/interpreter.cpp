@@ -1,5 +1,8 @@
 #include "script/interpreter.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "script/bridge/class_tables.h"
 #include "script/bridge/held.h"
 #include "script/bridge/libraries.h"
@@ -30,6 +33,16 @@ Value Make(bridge::State& state, const Push& push) {
   return value;
 }
 
+// Frames over which the allocation rate is averaged: enough to smooth out a game's periodic logic
+// frames, few enough to follow a change of scene within a second.
+constexpr int64_t kRateFrames = 16;
+
+int64_t HeapBytes(lua_State* lua) {
+  return int64_t{lua_gc(lua, LUA_GCCOUNT)} * 1024 + lua_gc(lua, LUA_GCCOUNTB);
+}
+
+int Kibibytes(int64_t bytes) { return static_cast<int>(std::min<int64_t>(bytes / 1024, INT_MAX)); }
+
 }  // namespace
 
 Interpreter::Interpreter() : state_(std::make_shared<bridge::State>()) {
@@ -41,6 +54,7 @@ Interpreter::Interpreter() : state_(std::make_shared<bridge::State>()) {
     bridge::OpenLists(lua);
     bridge::OpenClasses(lua);
   });
+  pace_.heap_after_tick = HeapBytes(lua());
 }
 
 Interpreter::~Interpreter() { state_->ended = true; }
@@ -66,8 +80,34 @@ Value Interpreter::Adopt(const Value& value) const {
   return Make(*state_, [&](lua_State* lua) { ValueAccess::Push(lua, value); });
 }
 
+// Between two ticks the collector steps only in a frame that outgrows its credit, so the growth
+// of the heap is what scripts allocated.
 void Interpreter::Tick() {
-  state_->Protect([](lua_State* lua) { lua_gc(lua, LUA_GCSTEP, 0); });
+  Pace pace = pace_;
+  const int64_t allocated = std::max<int64_t>(HeapBytes(lua()) - pace.heap_after_tick, 0);
+  pace.allocation_rate += (allocated - pace.allocation_rate) / kRateFrames;
+  pace.owed += pace.allocation_rate;
+  const int64_t steps =
+      std::max<int64_t>(pace.paid_per_step > 0 ? pace.owed / pace.paid_per_step : 0, 1);
+  pace.owed =
+      pace.paid_per_step > 0 ? std::max<int64_t>(pace.owed - steps * pace.paid_per_step, 0) : 0;
+
+  const std::shared_ptr<bridge::State> state = state_;  // a finalizer may destroy this interpreter
+  state->Protect([&](lua_State* lua) {
+    for (int64_t step = 0; step < steps; ++step) {
+      ++pace.steps;
+      // A step of 0 is one of the collector's own size, from a fresh debt; it answers whether it
+      // ended a cycle.
+      if (lua_gc(lua, LUA_GCSTEP, 0)) {
+        pace.paid_per_step = std::max<int64_t>(HeapBytes(lua) / 2 / pace.steps, 1);
+        pace.steps = 0;
+      }
+    }
+    pace.heap_after_tick = HeapBytes(lua);
+    // A negative step gives the collector that many KiB of credit.
+    if (const int kib = Kibibytes(pace.heap_after_tick); kib > 0) lua_gc(lua, LUA_GCSTEP, -kib);
+  });
+  if (!state->ended) pace_ = pace;
 }
 
 // An object with a finalizer is freed only by the cycle after the one that finalizes it.
@@ -78,10 +118,7 @@ void Interpreter::CollectGarbage() {
   });
 }
 
-size_t Interpreter::memory_bytes() const {
-  return static_cast<size_t>(lua_gc(lua(), LUA_GCCOUNT)) * 1024 +
-         static_cast<size_t>(lua_gc(lua(), LUA_GCCOUNTB));
-}
+size_t Interpreter::memory_bytes() const { return static_cast<size_t>(HeapBytes(lua())); }
 
 lua_State* Interpreter::lua() const { return state_->thread; }
 

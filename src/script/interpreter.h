@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +44,11 @@ class Interpreter {
   // to no interpreter, and needs one before its members can be read.
   Value Adopt(const Value& value) const;
 
-  // One step of the garbage collector. It also runs by itself, as scripts allocate.
+  // The frame's share of the garbage collector, for a host to call once a frame: at least one of
+  // the collector's own steps, and as many as finish a cycle while scripts allocate half of what
+  // the heap held after the last one. Within a frame scripts may then allocate as much as the
+  // heap holds before the collector steps by itself, so that a frame that allocates more than
+  // others pays no more of its work.
   void Tick();
   void CollectGarbage();
   size_t memory_bytes() const;
@@ -52,7 +57,17 @@ class Interpreter {
   lua_State* lua() const;
 
  private:
+  // What Tick knows of the collector's recent work. Sizes are in bytes.
+  struct Pace {
+    int64_t heap_after_tick = 0;
+    int64_t allocation_rate = 0;  // a frame's, averaged over recent frames
+    int64_t owed = 0;             // allocation that no step has paid for yet
+    int64_t steps = 0;            // in the cycle under way
+    int64_t paid_per_step = 0;    // allocation that a step pays for; 0 until a cycle has ended
+  };
+
   std::shared_ptr<bridge::State> state_;
+  Pace pace_;
 };
 
 }  // namespace script
