@@ -127,12 +127,12 @@ std::string MapCell::ToString() const { return TzVector3{x_, y_, z_}.ToString();
 
 // The column it was at may be its own, which no longer holds a plain summary of it.
 void MapCell::set_x(int32_t x) {
-  TzTerrain::Refresh(std::exchange(x_, x), y_);
+  TzTerrain::Refresh(*this, {std::exchange(x_, x), y_});
   Changed();
 }
 
 void MapCell::set_y(int32_t y) {
-  TzTerrain::Refresh(x_, std::exchange(y_, y));
+  TzTerrain::Refresh(*this, {x_, std::exchange(y_, y)});
   Changed();
 }
 
@@ -168,9 +168,9 @@ void MapCell::set_types(std::vector<int32_t> types) {
   Changed();
 }
 
-// The terrain looks again at the column at the cell's x and y. A cell moved off its own column is
-// read afresh by every move there, until it comes back.
-void MapCell::Changed() const { TzTerrain::Refresh(x_, y_); }
+// The terrain looks again at the column at the cell's x and y, if the cell is its top. A cell moved
+// off its own column is read afresh by every move there, until it comes back.
+void MapCell::Changed() const { TzTerrain::Refresh(*this, {x_, y_}); }
 
 void MapBuild::set_parent(const std::shared_ptr<MapCell>& parent) {
   const std::shared_ptr<MapCell> old = parent_.lock();

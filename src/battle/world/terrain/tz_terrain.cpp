@@ -315,16 +315,17 @@ CellShape TzTerrain::ShapeOf(const MapCell& cell, TzVector2 at) {
   return CellShape::Of(cell);
 }
 
-void TzTerrain::Refresh(int32_t x, int32_t y) {
+void TzTerrain::Refresh(const MapCell& cell, TzVector2 at) {
   // Cells are made and changed before there is a grid, and Initialize sums up the columns once
   // they are all placed.
   Grid* const grid = base::ProcessState<Grid>::IfCreated();
+  const auto [x, y] = at;
   if (!grid || grid->summaries.empty() || x < 0 || x >= grid->size.x || y < 0 ||
       y >= grid->size.y) {
     return;
   }
   const size_t slot = TopSlot(*grid, x, y);
-  grid->summaries[slot] = Summary::Of(grid->tops[slot], x, y);
+  if (grid->tops[slot] == &cell) grid->summaries[slot] = Summary::Of(&cell, x, y);
 }
 
 std::shared_ptr<MapCell> TzTerrain::Hold(MapCell* top) {

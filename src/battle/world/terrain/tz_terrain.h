@@ -84,9 +84,9 @@ class TzTerrain {
     CellShape shape;
   };
   static Top GetTop(int32_t x, int32_t y);
-  // Brings the summary of that column up to date with its top cell. Positions outside the grid
-  // are ignored.
-  static void Refresh(int32_t x, int32_t y);
+  // Brings the summary of the column at `at` up to date, where the cell is its top cell. Nothing
+  // else that a cell does reaches a column's summary.
+  static void Refresh(const MapCell& cell, TzVector2 at);
   // A strong pointer to a top cell that writes nothing of the cell: it shares in the ownership of
   // all the cells of the grid, which then outlive it, removed or not. Null for null.
   static std::shared_ptr<MapCell> Hold(MapCell* top);
