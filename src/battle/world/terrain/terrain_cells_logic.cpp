@@ -68,6 +68,7 @@ const TerrainCellsLogic::Lead& TerrainCellsLogic::LeadOf(const TzSpriteObj& spri
            .radius = sprite.radius(),
            .cell_size = cell_size,
            .probe = probe,
+           .at_from = TzTerrain::IntPosition(from),
            .at_probe = TzTerrain::IntPosition(probe),
            .at_target = TzTerrain::IntPosition(from + step)};
   has_lead_ = true;
@@ -76,7 +77,8 @@ const TerrainCellsLogic::Lead& TerrainCellsLogic::LeadOf(const TzSpriteObj& spri
 
 bool TerrainCellsLogic::CheckAdjustByBarrier(TzSpriteObj& sprite, FixedVec2 from, FixedVec2& step) {
   if (!IsWalker(sprite)) return true;
-  const std::optional<CellShape> from_cell = TzTerrain::GetTopShape(from);
+  const Lead& lead = LeadOf(sprite, from, step);
+  const std::optional<CellShape> from_cell = TzTerrain::GetTopShape(lead.at_from.x, lead.at_from.y);
   if (!from_cell) return true;
   const auto is_blocked_at = [&from_cell](TzVector2 at) {
     return IsBlocking(*from_cell, TzTerrain::GetTopShape(at.x, at.y));
@@ -84,7 +86,6 @@ bool TerrainCellsLogic::CheckAdjustByBarrier(TzSpriteObj& sprite, FixedVec2 from
   const auto is_blocked = [&from_cell](FixedVec2 point) {
     return IsBlocking(*from_cell, TzTerrain::GetTopShape(point));
   };
-  const Lead& lead = LeadOf(sprite, from, step);
   if (!is_blocked_at(lead.at_probe) && !is_blocked_at(lead.at_target)) return true;
 
   // A step with no x slides toward -x, and the y side is not probed.
@@ -105,7 +106,7 @@ bool TerrainCellsLogic::CheckPositionByBarrier(TzSpriteObj& sprite, FixedVec2 fr
     return true;
   }
 
-  const TzVector2 at_from = TzTerrain::IntPosition(from);
+  const TzVector2 at_from = lead.at_from;
   const std::optional<CellShape> from_cell = TzTerrain::GetTopShape(at_from.x, at_from.y);
   const std::optional<CellShape> probe_cell = TzTerrain::GetTopShape(at_probe.x, at_probe.y);
   const std::optional<CellShape> to_cell = TzTerrain::GetTopShape(at_target.x, at_target.y);

@@ -44,14 +44,16 @@ class TerrainCellsLogic final : public BasicObjLogic, public IMapBarrier {
                               FixedNum tolerance = FixedNum::FromFloat(0.001));
 
  private:
-  // Where a step leads: the leading edge of the sprite's rim, and the grid positions under it and
-  // under the step's end. Both passes of a move ask it of the same step, so the last is kept.
+  // Where a step leads: the leading edge of the sprite's rim, and the grid positions under the
+  // start, under the edge and under the step's end. Both passes of a move ask it of the same step,
+  // so the last is kept.
   struct Lead {
     FixedVec2 from;
     FixedVec2 step;
     FixedNum radius;
     FixedNum cell_size;
     FixedVec2 probe;
+    TzVector2 at_from;
     TzVector2 at_probe;
     TzVector2 at_target;
   };
