@@ -142,16 +142,6 @@ int IndexObjectOf(lua_State* lua) {
   return 1;
 }
 
-constexpr size_t kCachedClasses = 1024;
-
-template <size_t... kClass>
-constexpr std::array<lua_CFunction, kCachedClasses> IndexFunctions(std::index_sequence<kClass...>) {
-  return {&IndexObjectOf<kClass>...};
-}
-
-constexpr std::array<lua_CFunction, kCachedClasses> kIndexFunctions =
-    IndexFunctions(std::make_index_sequence<kCachedClasses>());
-
 int AssignToObject(lua_State* lua) {
   lua_pushvalue(lua, 2);
   lua_rawget(lua, lua_upvalueindex(1));
@@ -163,6 +153,30 @@ int AssignToObject(lua_State* lua) {
   const Member* const indexer = IndexerAtKey(lua, type);
   return indexer ? WriteMember(lua, *indexer) : RaiseNoMember(lua, type);
 }
+
+// The same for the class of that index, which asks the cache first.
+template <size_t kClass>
+int AssignToObjectOf(lua_State* lua) {
+  const void* const name = lua_topointer(lua, 2);
+  const MemberCache& cache = State::Of(lua).member_caches[kClass];
+  const Member* const member = cache.member(cache.Find(name));
+  return member ? Set(lua, *member) : AssignToObject(lua);
+}
+
+constexpr size_t kCachedClasses = 1024;
+
+struct Access {
+  lua_CFunction index;
+  lua_CFunction assign;
+};
+
+template <size_t... kClass>
+constexpr std::array<Access, kCachedClasses> AccessOf(std::index_sequence<kClass...>) {
+  return {Access{&IndexObjectOf<kClass>, &AssignToObjectOf<kClass>}...};
+}
+
+constexpr std::array<Access, kCachedClasses> kCachedAccess =
+    AccessOf(std::make_index_sequence<kCachedClasses>());
 
 // No address: what a script prints should be the same in every run.
 int DescribeObject(lua_State* lua) {
@@ -214,10 +228,9 @@ MemberCache PushMemberTable(lua_State* lua, const Class& type) {
 }
 
 void MakeMetatable(lua_State* lua, const Class& type) {
-  const luaL_Reg access[] = {
-      {"__index", type.index < kCachedClasses ? kIndexFunctions[type.index] : &IndexObject},
-      {"__newindex", &AssignToObject},
-      {}};
+  const Access cached = type.index < kCachedClasses ? kCachedAccess[type.index]
+                                                    : Access{&IndexObject, &AssignToObject};
+  const luaL_Reg access[] = {{"__index", cached.index}, {"__newindex", cached.assign}, {}};
   const bool finalized = type.kind == Class::Kind::kEngine || type.kind == Class::Kind::kShared ||
                          type.operations.destroy;
   const auto operators = std::ranges::count_if(type.members, [](const auto& entry) {
