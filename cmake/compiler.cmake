@@ -5,6 +5,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Fused multiply-add would make float results differ between devices.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# Calls into shared libraries, Lua's above all, go straight through the GOT rather than by a stub.
+add_compile_options(-fno-plt)
 
 set(TZ_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TZ_SANITIZE)
