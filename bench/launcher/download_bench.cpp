@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -55,18 +56,24 @@ double PeakMebibytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Queues the file, and starts the queue. The host is any component.
-void QueueTheFile(test::TestApp& app, base::Callback<void(float bytes)> progress = {}) {
+// Queues the file on a queue that `host`, any component, runs, and starts the queue, which tells
+// `ended` whether the file came and was verified.
+void QueueTheFile(test::TestApp& app, engine::Component& host,
+                  base::Callback<void(bool verified)> ended,
+                  base::Callback<void(float bytes)> progress = {}) {
   const Site& site = TheSite();
   tz::HttpDownload& queue = tz::HttpDownload::Instance();
-  queue.Init(engine::GameObject::Create().AddComponent<tz::Coroutine_Runner>());
+  queue.Init(host);
   queue.AddDownloadQueue({.Url = site.url,
                           .FilePath = app.dir() / "big.ab",
                           .Progress = [progress](float bytes, auto&...) { progress(bytes); },
                           .Md5 = site.md5,
                           .max_bytes = kMebibytes << 20});
-  queue.StartDownloadTask([] { engine::Application::Quit(0); },
-                          [] { engine::Application::Quit(1); });
+  queue.StartDownloadTask([ended] { ended(true); }, [ended] { ended(false); });
+}
+
+engine::Component& NewHost() {
+  return engine::GameObject::Create().AddComponent<tz::Coroutine_Runner>();
 }
 
 // At the launcher's frame rate, with real clocks. Unlike curl, this also syncs the file.
@@ -78,7 +85,8 @@ void Download(benchmark::State& state) {
   for (auto _ : state) {
     app.Restart();
     engine::Application::set_target_frame_rate(kFrameRate);
-    QueueTheFile(app);
+    QueueTheFile(app, NewHost(),
+                 [](bool verified) { engine::Application::Quit(verified ? 0 : 1); });
     if (app.app().Run() != 0) state.SkipWithError("the download failed");
   }
   state.counters["added_MiB"] = PeakMebibytes() - peak_before;
@@ -139,9 +147,10 @@ class FrameClock {
 };
 
 // Rounds of frames during the download alternate with as many that show the same progress
-// without one, so that the two differ in the transfer alone. A download lasts some forty frames;
-// the rounds go on until the 99th percentile of each side is the tenth slowest of its frames
-// rather than one frame's luck.
+// without one, on the same screen, so that the two differ in the transfer alone. A first round,
+// whose frames are not kept, settles the screen: its first frames cost more than later ones. A
+// download lasts some forty frames; the rounds go on until the 99th percentile of each side is the
+// tenth slowest of its frames rather than one frame's luck.
 void LauncherFrame(benchmark::State& state) {
   constexpr size_t kFrames = 1000;
   TheSite();
@@ -150,20 +159,23 @@ void LauncherFrame(benchmark::State& state) {
   app.Restart();
   engine::Application::set_target_frame_rate(kFrameRate);
   ShowLoadingScreen(app);
-  FrameClock during, without;
+  engine::Component& host = NewHost();
+  FrameClock during, without, settling;
   for (auto _ : state) {
-    while (during.frames() < kFrames) {
+    for (bool kept = false; during.frames() < kFrames; kept = true) {
       std::vector<float> shown;
-      QueueTheFile(app, [&](float bytes) {
-        shown.push_back(bytes);
-        ShowProgress(bytes);
-      });
-      while (!engine::Application::exit_status()) during.Run([&] { app.app().RunFrame(); });
-      if (*engine::Application::exit_status() != 0) return state.SkipWithError("it failed");
-      app.Restart();
-      ShowLoadingScreen(app);
+      std::optional<bool> verified;
+      QueueTheFile(
+          app, host, [&](bool ended) { verified = ended; },
+          [&](float bytes) {
+            shown.push_back(bytes);
+            ShowProgress(bytes);
+          });
+      FrameClock& with = kept ? during : settling;
+      while (!verified) with.Run([&] { app.app().RunFrame(); });
+      if (!*verified) return state.SkipWithError("the download failed");
       for (const float bytes : shown) {
-        without.Run([&] {
+        (kept ? without : settling).Run([&] {
           ShowProgress(bytes);
           app.app().RunFrame();
         });
