@@ -85,10 +85,12 @@ Value Interpreter::Adopt(const Value& value) const {
 void Interpreter::Tick() {
   Pace pace = pace_;
   const int64_t allocated = std::max<int64_t>(HeapBytes(lua()) - pace.heap_after_tick, 0);
+  // A frame that allocated much more than its neighbours was a busy one: the next take its steps.
+  const bool busy = pace.allocation_rate > 0 && allocated > 2 * pace.allocation_rate;
   pace.allocation_rate += (allocated - pace.allocation_rate) / kRateFrames;
   pace.owed += pace.allocation_rate;
   const int64_t steps =
-      std::max<int64_t>(pace.paid_per_step > 0 ? pace.owed / pace.paid_per_step : 0, 1);
+      busy ? 0 : std::max<int64_t>(pace.paid_per_step > 0 ? pace.owed / pace.paid_per_step : 0, 1);
   pace.owed =
       pace.paid_per_step > 0 ? std::max<int64_t>(pace.owed - steps * pace.paid_per_step, 0) : 0;
 

@@ -46,9 +46,10 @@ class Interpreter {
 
   // The frame's share of the garbage collector, for a host to call once a frame: at least one of
   // the collector's own steps, and as many as finish a cycle while scripts allocate half of what
-  // the heap held after the last one. Within a frame scripts may then allocate as much as the
-  // heap holds before the collector steps by itself, so that a frame that allocates more than
-  // others pays no more of its work.
+  // the heap held after the last one; none in a frame that allocated more than twice the recent
+  // rate, whose share the next frames take. Within a frame scripts may then allocate as much as
+  // the heap holds before the collector steps by itself, so that a busy frame pays none of its
+  // work.
   void Tick();
   void CollectGarbage();
   size_t memory_bytes() const;

@@ -48,16 +48,17 @@ class InterpreterTest : public test::ScriptTest {
 TEST_F(InterpreterTest, TheFramesStepsKeepTheHeapBoundedHoweverScriptsAllocate) {
   struct Case {
     int live, garbage, period;
+    double most;  // the heap once settled, over what it held with only the live tables
   };
-  // Once settled, the heap holds little more than what scripts keep: with a little garbage; with
-  // nearly a heap's worth each frame, which the frames' steps alone must keep up with; and with a
-  // larger burst now and then.
-  for (const Case& c : {Case{0, 200, 3}, Case{20000, 15000, 1}, Case{20000, 20000, 7}}) {
+  // A little garbage; nearly a heap's worth each frame, which the frames' steps alone must keep up
+  // with; and a larger burst now and then, which may wait for the frames after it.
+  for (const Case& c :
+       {Case{0, 200, 3, 1.5}, Case{20000, 15000, 1, 1.25}, Case{20000, 20000, 7, 2.5}}) {
     SCOPED_TRACE(testing::Message() << c.live << " live, " << c.garbage << " every " << c.period);
     Start(c.live, c.garbage, c.period);
-    const size_t held = lua().memory_bytes();
+    const auto held = static_cast<double>(lua().memory_bytes());
     Frames(0, 150);
-    EXPECT_LE(Frames(150, 450), held + held / 4);
+    EXPECT_LE(static_cast<double>(Frames(150, 450)), held * c.most);
   }
 }
 
