@@ -1,5 +1,3 @@
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -70,14 +68,6 @@ constexpr char kGame[] = R"lua(
   end
 )lua";
 
-// Main-thread time as the thread's own clock counts it, which leaves out the time that other work
-// on the machine takes from it.
-double ThreadSeconds() {
-  timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The share of a frame that the battle takes, and the distribution of its frames' times: a game is
 // judged by its worst frames.
 void BattleFrame(benchmark::State& state) {
@@ -94,9 +84,9 @@ void BattleFrame(benchmark::State& state) {
   frames.reserve(static_cast<size_t>(state.max_iterations));
   const auto started = std::chrono::steady_clock::now();
   bench::RunCountingAllocations(state, [&] {
-    const double start = ThreadSeconds();
+    const double start = bench::ThreadSeconds();
     app.RunFrames();
-    frames.push_back(ThreadSeconds() - start);
+    frames.push_back(bench::ThreadSeconds() - start);
   });
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
   state.counters["share"] = taken.count() / static_cast<double>(state.iterations()) * kFrameRate;
