@@ -95,8 +95,7 @@ bool WebTransferJob::Store(std::string_view bytes) {
   if (file_ && received_ - written_back_ >= kWritebackBytes && !StartWriteback()) {
     return Refuse(Result::kWriteError, WriteError());
   }
-  const std::lock_guard lock(mutex_);
-  news_.bytes = received_;
+  news_bytes_.store(received_, std::memory_order_relaxed);
   return true;
 }
 
@@ -157,6 +156,7 @@ void WebTransferJob::End(CURLcode code) {
   news_.error = std::move(error);
   if (succeeded) news_.data = std::move(body_);
   news_.md5 = std::move(md5);
+  over_.store(true, std::memory_order_release);
 }
 
 void WebTransferJob::Drop() {
@@ -165,9 +165,13 @@ void WebTransferJob::Drop() {
 }
 
 WebTransferJob::News WebTransferJob::Take() {
+  // The bytes are read after the outcome is seen, so that they are its bytes too.
+  if (!over_.load(std::memory_order_acquire))
+    return {.bytes = news_bytes_.load(std::memory_order_relaxed)};
   const std::lock_guard lock(mutex_);
-  if (news_.result == Result::kInProgress) return {.bytes = news_.bytes};
-  return std::move(news_);
+  News news = std::move(news_);
+  news.bytes = news_bytes_.load(std::memory_order_relaxed);
+  return news;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -40,7 +41,8 @@ class WebTransferJob final : public WebJob {
   void End(CURLcode code) override;
   void Drop() override;
 
-  // The bytes so far; once the transfer is over, the outcome too, which is then moved out.
+  // The bytes so far; once the transfer is over, the outcome too, which is then moved out. Takes
+  // no lock while the transfer goes on, so that a frame never waits for a chunk being stored.
   News Take();
 
  private:
@@ -68,8 +70,10 @@ class WebTransferJob final : public WebJob {
   Result refusal_ = Result::kInProgress;
   std::string refusal_error_;
 
+  std::atomic<int64_t> news_bytes_ = 0;
+  std::atomic<bool> over_ = false;  // set once news_ holds the outcome
   std::mutex mutex_;
-  News news_;  // guarded
+  News news_;  // guarded, all but its bytes
 };
 
 }  // namespace engine
