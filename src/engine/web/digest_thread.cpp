@@ -19,7 +19,15 @@ DigestThread::~DigestThread() {
 void DigestThread::Add(std::string_view bytes) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return waiting_bytes_ < kMostWaiting; });
-  waiting_.emplace_back(bytes);
+  std::string piece;
+  if (!spare_.empty()) {
+    piece = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  lock.unlock();
+  piece.assign(bytes);
+  lock.lock();
+  waiting_.push_back(std::move(piece));
   waiting_bytes_ += std::ssize(bytes);
   lock.unlock();
   changed_.notify_all();
@@ -41,12 +49,13 @@ void DigestThread::Run() {
   for (;;) {
     changed_.wait(lock, [this] { return !waiting_.empty() || ending_; });
     if (waiting_.empty()) break;
-    const std::string piece = std::move(waiting_.front());
+    std::string piece = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
     md5_.Add(piece);
     lock.lock();
     waiting_bytes_ -= std::ssize(piece);
+    spare_.push_back(std::move(piece));
     changed_.notify_all();
   }
   done_ = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/md5.h"
 
@@ -34,9 +35,12 @@ class DigestThread {
 
   Md5 md5_;  // the thread's own until Finish has seen it done
 
-  std::mutex mutex_;  // guards the four below
+  std::mutex mutex_;  // guards the five below
   std::condition_variable changed_;
   std::deque<std::string> waiting_;
+  // Pieces digested, kept for their room: a transfer then allocates nothing a piece, and hands no
+  // memory back to the system (which stops every thread of the process) while it goes on.
+  std::vector<std::string> spare_;
   int64_t waiting_bytes_ = 0;
   bool ending_ = false;  // no piece comes any more
   bool done_ = false;
