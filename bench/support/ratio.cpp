@@ -16,6 +16,10 @@ namespace {
 
 // Rounds of each ratio: enough that one disturbed round moves neither its median nor the verdict.
 constexpr int kRounds = 7;
+// Runs of each side in a round, which alternate. A side's cost in the round is that of its fastest
+// run: what disturbs a run on this kind of machine (other guests of the host taking its shared
+// caches, interrupts, a moved thread) only ever adds time, and much of it lasts less than a round.
+constexpr int kSlices = 3;
 
 // A measured figure; a ratio also has the range of its rounds.
 struct Figure {
@@ -34,20 +38,25 @@ std::vector<Target>& Targets() {
   return targets;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+// The cost of the fastest of the runs, if one of them ran.
+struct Fastest {
+  void Add(const std::optional<Run>& run) {
+    if (run) cost = std::min(cost.value_or(Cost(*run)), Cost(*run));
+  }
+  std::optional<double> cost;
+};
 
 // Runs the two benchmarks by turns, numerator first, so that the machine's drift in speed (clock,
 // other work, heat) falls on both sides of each round alike.
 std::optional<Figure> Rounds(const std::string& what, const Run& top, const Run& bottom) {
   std::vector<double> ratios;
   for (int round = 0; round < kRounds; ++round) {
-    const std::optional<Run> numerator = RunAgain(top);
-    const std::optional<Run> denominator = RunAgain(bottom);
-    if (numerator && denominator) ratios.push_back(Cost(*numerator) / Cost(*denominator));
+    Fastest numerator, denominator;
+    for (int slice = 0; slice < kSlices; ++slice) {
+      numerator.Add(RunAgain(top));
+      denominator.Add(RunAgain(bottom));
+    }
+    if (numerator.cost && denominator.cost) ratios.push_back(*numerator.cost / *denominator.cost);
   }
   fmt::print("rounds of {}:", what);
   for (const double ratio : ratios) fmt::print(" {:.3f}", ratio);
@@ -64,6 +73,12 @@ double ThreadSeconds() {
   timespec now;
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 Ratio::Ratio(std::string what, std::string numerator, std::string denominator, double at_most) {

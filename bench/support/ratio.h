@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A benchmark program states its targets beside its benchmarks; after the run, main() prints each
 // measured figure next to its target. A missed target is reported and never fails the program.
@@ -11,7 +12,8 @@ namespace bench {
 
 // The time of one benchmark over that of another. Names are as printed: "Step/5000". Where both
 // call SetItemsProcessed, times are compared per item. The two run by turns for several rounds in
-// one process, and the figure is the median of the rounds' ratios, printed with their range.
+// one process, each side a few times per round, and the figure is the median of the rounds'
+// ratios of their fastest runs, printed with their range.
 struct Ratio {
   Ratio(std::string what, std::string numerator, std::string denominator, double at_most);
 };
@@ -24,6 +26,9 @@ struct Limit {
 // The calling thread's CPU time so far, in seconds: time that other threads and programs take from
 // it is not counted.
 double ThreadSeconds();
+
+// The middle value; the mean of the two middle ones when there are as many on each side.
+double Median(std::vector<double> values);
 
 // Calls of operator new on this thread so far.
 int64_t Allocations();
