@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "battle/view/entity_render.h"
 #include "engine/ui/canvas/canvas.h"
 #include "support/host/running_game.h"
@@ -68,8 +70,13 @@ constexpr char kGame[] = R"lua(
   end
 )lua";
 
+constexpr int kRoundFrames = 60 * kFrameRate;  // A minute of play.
+constexpr int kRounds = 7;
+
 // The share of a frame that the battle takes, and the distribution of its frames' times: a game is
-// judged by its worst frames.
+// judged by its worst frames. The frames' times are taken in rounds of a minute of play each, and
+// the ratio of the 99th percentile to the median is the median of the rounds' ratios: the 99th
+// percentile of one round is its 27th slowest frame, which a few seconds of a busy machine decide.
 void BattleFrame(benchmark::State& state) {
   test::TestApp app;
   test::Content().Sample().Script("GameMain.lua", kGame).Install();
@@ -91,24 +98,32 @@ void BattleFrame(benchmark::State& state) {
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
   state.counters["share"] = taken.count() / static_cast<double>(state.iterations()) * kFrameRate;
 
-  std::sort(frames.begin(), frames.end());
-  const auto milliseconds = [&](double fraction) {
-    const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(frames.size())));
-    return frames[std::max<size_t>(rank, 1) - 1] * 1000;
-  };
-  state.counters["median_ms"] = milliseconds(0.5);
-  state.counters["p99_ms"] = milliseconds(0.99);
-  state.counters["max_ms"] = milliseconds(1);
-  state.counters["p99/median"] = milliseconds(0.99) / milliseconds(0.5);
+  std::vector<double> medians, tails;
+  for (auto round = frames.begin(); frames.end() - round >= kRoundFrames; round += kRoundFrames) {
+    std::vector<double> times(round, round + kRoundFrames);
+    std::ranges::sort(times);
+    const auto at = [&](double fraction) {
+      const auto rank =
+          static_cast<size_t>(std::ceil(fraction * static_cast<double>(times.size())));
+      return times[std::max<size_t>(rank, 1) - 1] * 1000;
+    };
+    medians.push_back(at(0.5));
+    tails.push_back(at(0.99) / at(0.5));
+  }
+  state.counters["median_ms"] = bench::Median(medians);
+  state.counters["p99/median"] = bench::Median(tails);
+  state.counters["max_ms"] = *std::ranges::max_element(frames) * 1000;
+  fmt::print("rounds of the battle frame's 99th percentile over its median:");
+  for (const double tail : tails) fmt::print(" {:.3f}", tail);
+  fmt::print("\n");
 }
-// A minute of play.
-BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * kFrameRate);
+BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(kRounds* kRoundFrames);
 
 const bench::Limit kShare("share of a 45 fps frame for 200 animated sprites, 8 lights and a screen",
                           "BattleFrame", "share", 0.1);
 const bench::Limit kHitches("99th percentile of that frame's main-thread time over its median",
                             "BattleFrame", "p99/median", 2);
-const bench::Limit kWorst("longest of 2,700 such frames, in ms of main-thread time", "BattleFrame",
+const bench::Limit kWorst("longest of those frames, in ms of main-thread time", "BattleFrame",
                           "max_ms", 1000.0 / kFrameRate / 4);
 
 }  // namespace
