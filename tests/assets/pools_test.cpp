@@ -61,6 +61,23 @@ TEST_F(ModelPoolTest, ParksWhatIsGivenBackAndReusesTheOldestOnce) {
   EXPECT_NE(Get(), first);
 }
 
+// Asked by name and kind or by bundle, a model has one pool; after DestroyAll, a new one.
+TEST_F(ModelPoolTest, EitherNameFindsThePoolThatIsThere) {
+  const Item item = Get();
+  item->Release();
+  std::optional<Item> by_bundle;
+  pool.GetModel("Effect.Prefabs.Pre_bullet", [&](const Item& got) { by_bundle = got; });
+  FinishLoading();
+  EXPECT_EQ(by_bundle.value(), item);
+
+  pool.DestroyAll();
+  const Item fresh = Get();
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(fresh, item);
+  pool.HideAll();
+  EXPECT_FALSE(fresh->game_object().active_self());
+}
+
 TEST_F(ModelPoolTest, DestroyedInstancesAreNeitherHandedOutNorCounted) {
   const Item first = Get("bullet", 2), second = Get("bullet", 2);
   EXPECT_FALSE(Get("bullet", 2));

@@ -50,8 +50,13 @@ std::string GameModelPool::GetPath(const std::string& model_name, ResType res_ty
 }
 
 std::shared_ptr<SinglePool> GameModelPool::PoolOf(const std::string& name, ResType res_type) {
+  base::TextMap<std::shared_ptr<SinglePool>>& named = named_[res_type];
+  if (const auto known = named.find(std::string_view(name)); known != named.end()) {
+    return known->second;
+  }
   std::shared_ptr<SinglePool>& pool = pools_[GetPath(name, res_type)];
   if (!pool) pool = std::make_shared<SinglePool>(name, res_type);
+  named.emplace(name, pool);
   return pool;
 }
 
@@ -91,6 +96,7 @@ void GameModelPool::ResetAll(const base::Action& callback) {
 }
 
 void GameModelPool::DestroyAll() {
+  named_.clear();
   for (const auto& [key, pool] : std::exchange(pools_, {})) pool->Destory();
 }
 

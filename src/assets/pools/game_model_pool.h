@@ -7,6 +7,7 @@
 
 #include "assets/pools/game_item_object.h"
 #include "assets/res_type.h"
+#include "base/text.h"
 #include "core/single.h"
 
 namespace tz {
@@ -41,6 +42,9 @@ class GameModelPool : public Single<GameModelPool> {
   std::shared_ptr<SinglePool> PoolOf(const std::string& name, ResType res_type = ResType::DEFAULT);
 
   std::map<std::string, std::shared_ptr<SinglePool>> pools_;
+  // The same pools by the kind and name they were asked for, so that a repeated request builds no
+  // key. Several names may lead to one pool.
+  std::map<ResType, base::TextMap<std::shared_ptr<SinglePool>>> named_;
 };
 
 }  // namespace tz
