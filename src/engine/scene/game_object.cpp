@@ -127,6 +127,10 @@ void GameObject::ReplaceTransform(Transform& replacement) {
   old.Expire();
 }
 
+bool GameObject::IsA(const Component& component, const Type& type) {
+  return component.type().IsA(type);
+}
+
 Handle<Component> GameObject::GetComponent(const Type& type) const {
   for (Component* const component : components_) {
     if (component->type().IsA(type)) return component;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <memory_resource>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/component_list.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -76,11 +79,13 @@ class GameObject final : public Object {
   }
   template <class T>
   std::vector<Handle<T>> GetComponents() const {
-    return Cast<T>(GetComponents(T::StaticType()));
+    return Typed<T>(components_);
   }
   template <class T>
   std::vector<Handle<T>> GetComponentsInChildren(bool include_inactive = false) const {
-    return Cast<T>(GetComponentsInChildren(T::StaticType(), include_inactive));
+    ComponentList all;
+    CollectComponents(*all, include_inactive);
+    return Typed<T>(*all);
   }
   template <class T>
   T& GetOrAddComponent() {
@@ -113,6 +118,20 @@ class GameObject final : public Object {
     cast.reserve(components.size());
     for (const Handle<Component>& component : components) cast.push_back(Cast<T>(component));
     return cast;
+  }
+  static bool IsA(const Component& component, const Type& type);
+  // Straight into handles of T, in one allocation.
+  template <class T>
+  static std::vector<Handle<T>> Typed(std::span<Component* const> components) {
+    static_assert(std::is_same_v<typename T::Self, T>, "the class lacks ENGINE_OBJECT");
+    const Type& type = T::StaticType();
+    const auto of_type = [&](const Component* component) { return IsA(*component, type); };
+    std::vector<Handle<T>> found;
+    found.reserve(static_cast<size_t>(std::ranges::count_if(components, of_type)));
+    for (Component* const component : components) {
+      if (of_type(component)) found.push_back(static_cast<T*>(component));
+    }
+    return found;
   }
 
   GameObject(std::string name, bool is_template);
