@@ -35,6 +35,14 @@ void WebThread::Add(std::shared_ptr<WebJob> job) {
   Wake();
 }
 
+void WebThread::Release(std::shared_ptr<WebJob> job) {
+  {
+    const std::lock_guard lock(mutex_);
+    released_.push_back(std::move(job));
+  }
+  Wake();
+}
+
 void WebThread::Run() {
   pthread_setname_np(pthread_self(), "web");
   for (;;) {
@@ -47,6 +55,7 @@ void WebThread::Run() {
     int running = 0;
     curl_multi_perform(multi_.get(), &running);
     EndFinished();
+    DropReleased();
     curl_multi_poll(multi_.get(), nullptr, 0, kLongestWaitMs, nullptr);
   }
   for (const std::shared_ptr<WebJob>& job : running_) {
@@ -57,6 +66,7 @@ void WebThread::Run() {
   const std::lock_guard lock(mutex_);
   for (const std::shared_ptr<WebJob>& job : added_) job->Drop();
   added_.clear();
+  released_.clear();
 }
 
 void WebThread::StartAdded() {
@@ -76,6 +86,15 @@ void WebThread::StartAdded() {
       continue;
     }
     running_.push_back(std::move(job));
+  }
+}
+
+// After the cancelled ones are dropped, so that a job released while it ran is let go of here.
+void WebThread::DropReleased() {
+  std::vector<std::shared_ptr<WebJob>> released;
+  {
+    const std::lock_guard lock(mutex_);
+    released.swap(released_);
   }
 }
 

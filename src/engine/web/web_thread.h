@@ -49,6 +49,10 @@ class WebThread {
   // From any thread.
   void Add(std::shared_ptr<WebJob> job);
 
+  // From any thread: lets go of the caller's share of a job on the web thread, at its next turn, so
+  // that a job's last owner there, not the caller, pays for taking its handle and buffers apart.
+  void Release(std::shared_ptr<WebJob> job);
+
   // From any thread.
   void Wake() { curl_multi_wakeup(multi_.get()); }
 
@@ -57,13 +61,15 @@ class WebThread {
   void StartAdded();
   void DropCancelled();
   void EndFinished();
+  void DropReleased();
 
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(),
                                                                &curl_multi_cleanup};
   std::vector<std::shared_ptr<WebJob>> running_;  // the thread's own
 
-  std::mutex mutex_;  // guards the two below
+  std::mutex mutex_;  // guards the three below
   std::vector<std::shared_ptr<WebJob>> added_;
+  std::vector<std::shared_ptr<WebJob>> released_;
   bool stopping_ = false;
 
   std::thread thread_;  // last, so that it starts after the rest is made

@@ -41,8 +41,10 @@ WebTransfer::WebTransfer(WebRequest& request, WebRequest::Options options)
 
 WebTransfer::~WebTransfer() {
   job_->Cancel();
-  // Either may be gone with the application that this request has outlived.
-  if (WebThread* const thread = base::ProcessState<WebThread>::IfCreated()) thread->Wake();
+  // Either may be gone with the application that this request has outlived. A job is let go of on
+  // the web thread, which frees its buffers and handle there rather than in a frame.
+  if (WebThread* const thread = base::ProcessState<WebThread>::IfCreated())
+    thread->Release(std::move(job_));
   if (Session* const session = base::ProcessState<Session>::IfCreated())
     std::erase(session->running, this);
 }
