@@ -31,7 +31,6 @@ class TzSpriteObj final : public TzObj {
   }
 
   std::shared_ptr<TzMapObj> map_obj() const { return map_.lock(); }
-  void set_map_obj(const std::shared_ptr<TzMapObj>& map) { map_ = map; }
   void OnEnterMap(const std::shared_ptr<TzMapObj>& map, FixedVec2 position, FixedVec2 header,
                   FixedNum height);
   void OnLeaveMap() { map_.reset(); }
