@@ -24,10 +24,10 @@ int main(int argc, char** argv) {
     return app.exit(error) == 0 ? 0 : 2;
   }
 
+  std::string said;  // what was written, which a later failure does not undo
   try {
     const base::ProcessScope scope;
     const pack::PackedContent packed = pack::PackedContent::Pack(content);
-    std::string said;
     if (!package.empty()) said = pack::WritePackage(packed, package).ToString();
     if (!publish.empty()) {
       said += (said.empty() ? "" : "; ") + pack::Publish(packed, publish).ToString();
@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     std::cout << "tz-pack: " << said << '\n';
     return 0;
   } catch (const std::exception& error) {
+    if (!said.empty()) std::cout << "tz-pack: " << said << '\n';
     std::cerr << "tz-pack: " << error.what() << '\n';
     return 1;
   }

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using engine::AssetBundle;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 class PackTest : public test::EngineTest {
@@ -197,6 +198,15 @@ TEST_F(PackTest, SaysInOneLineWhatItWrote) {
   // A damaged announcement names no version to compare with, and is replaced.
   dir().Write("site/android/version.ab", "damaged");
   expect_published("1.0.1", "");
+  // A publish that fails after the package is written still says that the package was.
+  dir().Write("blocked", "a file where the folder would be");
+  const test::Process::Result half =
+      test::Process({test::BinaryDir() / "tz-pack", content.path(), "--package", out, "--publish",
+                     dir() / "blocked"})
+          .Wait();
+  EXPECT_EQ(half.status, 1);
+  EXPECT_THAT(half.out, StartsWith("tz-pack: packaged 8 bundles"));
+  EXPECT_THAT(half.err, StartsWith("tz-pack: "));
 }
 
 TEST_F(PackTest, AFailedWriteLeavesWhatWasThere) {
