@@ -212,6 +212,33 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndRefusesBadTrees) {
   EXPECT_THROW(deepen(), base::Error);
 }
 
+// Typed searches go depth first, take derived types, and pass over what is switched off.
+TEST_F(SceneTest, TypedSearchesFindTheirTypeInTreeOrder) {
+  GameObject& root = GameObject::Create("root");
+  root.AddComponent<Stepper>();
+  root.AddComponent<Probe>();
+  GameObject& on = GameObject::Create("on");
+  GameObject& off = GameObject::Create("off");
+  GameObject& below = GameObject::Create("below");
+  on.transform().SetParent(root.transform());
+  off.transform().SetParent(root.transform());
+  below.transform().SetParent(on.transform());
+  for (GameObject* object : {&on, &off, &below}) object->AddComponent<Probe>();
+  off.SetActive(false);
+
+  const auto names = [](const auto& found) {
+    std::vector<std::string> owners;
+    for (const auto& component : found) owners.push_back(component->game_object().name());
+    return owners;
+  };
+  EXPECT_THAT(names(root.GetComponents<Probe>()), ElementsAre("root"));
+  EXPECT_THAT(names(root.GetComponentsInChildren<Probe>()), ElementsAre("root", "on", "below"));
+  EXPECT_THAT(names(root.GetComponentsInChildren<Probe>(true)),
+              ElementsAre("root", "on", "below", "off"));
+  EXPECT_EQ(root.GetComponents<Component>().size(), 3u);
+  EXPECT_TRUE(off.GetComponentsInChildren<Stepper>(true).empty());
+}
+
 // Objects without a listener are not walked for one, so the count of listeners must stay right.
 TEST_F(SceneTest, AMoveIsToldToTheListenersOfTheObjectAndItsDescendants) {
   GameObject& parent = Make("parent");

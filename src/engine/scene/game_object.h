@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <memory_resource>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,7 +77,9 @@ class GameObject final : public Object {
   }
   template <class T>
   std::vector<Handle<T>> GetComponents() const {
-    return Typed<T>(components_);
+    ComponentList all;
+    all->assign(components_.begin(), components_.end());
+    return Typed<T>(*all);
   }
   template <class T>
   std::vector<Handle<T>> GetComponentsInChildren(bool include_inactive = false) const {
@@ -120,17 +120,15 @@ class GameObject final : public Object {
     return cast;
   }
   static bool IsA(const Component& component, const Type& type);
-  // Straight into handles of T, in one allocation.
+  // Keeps those of type T in `list`, and hands them over as handles in one allocation.
   template <class T>
-  static std::vector<Handle<T>> Typed(std::span<Component* const> components) {
+  static std::vector<Handle<T>> Typed(std::pmr::vector<Component*>& list) {
     static_assert(std::is_same_v<typename T::Self, T>, "the class lacks ENGINE_OBJECT");
-    const Type& type = T::StaticType();
-    const auto of_type = [&](const Component* component) { return IsA(*component, type); };
+    std::erase_if(list,
+                  [](const Component* component) { return !IsA(*component, T::StaticType()); });
     std::vector<Handle<T>> found;
-    found.reserve(static_cast<size_t>(std::ranges::count_if(components, of_type)));
-    for (Component* const component : components) {
-      if (of_type(component)) found.push_back(static_cast<T*>(component));
-    }
+    found.reserve(list.size());
+    for (Component* const component : list) found.push_back(static_cast<T*>(component));
     return found;
   }
 
