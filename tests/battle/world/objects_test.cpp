@@ -32,6 +32,8 @@ class Spy : public BasicObjLogic {
     on_process();
   }
 
+  void SetIdle(bool idle) { set_idle(idle); }
+
   base::Action on_process;
   base::Action on_pause;
 
@@ -193,6 +195,25 @@ TEST_F(Objects, PausedAndLazyLogicsAreSkipped) {
   Step();
   EXPECT_THAT(journal_,
               ElementsAre("paused pause", "lazy render", "paused resume", "paused 0.125"));
+}
+
+// The steps read a copy of each logic's flags, which must follow every change, and only its own.
+TEST_F(Objects, ALogicsFlagsCountFromTheStepAfterTheyChange) {
+  const auto early = std::make_shared<Spy>(3, "early", journal_);
+  early->set_lazy(true);  // before it has an owner
+  ASSERT_TRUE(map_->AddObjLogic(early));
+  const auto idle = AddSpy(*map_, "idle", 4);
+  idle->SetIdle(true);
+  Step();
+  early->set_lazy(false);
+  idle->SetIdle(false);
+  Step();
+  map_->RemoveObjLogic(3);
+  AddSpy(*map_, "after", 3);
+  early->set_lazy(true);
+  Step();
+  EXPECT_THAT(journal_,
+              ElementsAre("early 0.125", "idle 0.125", "early end", "idle 0.125", "after 0.125"));
 }
 
 TEST_F(Objects, ATickWishIsMetOnceItIsExceeded) {

@@ -30,7 +30,10 @@ class BasicObjLogic : public std::enable_shared_from_this<BasicObjLogic> {
 
   // A lazy logic sleeps through logic steps until something wakes it.
   bool lazy() const { return lazy_; }
-  void set_lazy(bool lazy) { lazy_ = lazy; }
+  void set_lazy(bool lazy) {
+    lazy_ = lazy;
+    TellOwner();
+  }
 
   bool paused() const { return paused_; }
   // An idle logic has nothing to do in a logic step, so its owner does not call it then; a
@@ -39,7 +42,10 @@ class BasicObjLogic : public std::enable_shared_from_this<BasicObjLogic> {
   std::shared_ptr<TzObj> obj_owner() const { return owner_.lock(); }
 
  protected:
-  void set_idle(bool idle) { idle_ = idle; }
+  void set_idle(bool idle) {
+    idle_ = idle;
+    TellOwner();
+  }
 
   template <class T>
   std::shared_ptr<T> OwnerAs() const {
@@ -57,6 +63,10 @@ class BasicObjLogic : public std::enable_shared_from_this<BasicObjLogic> {
 
  private:
   friend class TzObj;
+
+  // The owner's logic steps read a copy of the flags beside the logic's place in its list, so that
+  // a step over logics with nothing to do touches none of them.
+  void TellOwner();
 
   int logic_name_;
   bool lazy_ = false;

@@ -57,8 +57,23 @@ bool TzObj::AddObjLogic(std::shared_ptr<BasicObjLogic> added, FixedNum tick_wish
   const int slot = added->logic_name();
   if (logic(slot)) return false;
   added->owner_ = weak_from_this();
+  BasicObjLogic& logic = *added;
   logics_.push_back({std::move(added), tick_wish, 0, slot});
+  CopyFlags(logic);
   return true;
+}
+
+void TzObj::CopyFlags(const BasicObjLogic& logic) {
+  for (ObjLogicElment& entry : logics_) {
+    if (entry.logic.get() != &logic) continue;
+    entry.asleep = logic.paused_ || logic.lazy_;
+    entry.idle = logic.idle_;
+  }
+}
+
+// A logic that has left its owner finds no place there, and one whose owner is going needs none.
+void BasicObjLogic::TellOwner() {
+  if (const std::shared_ptr<TzObj> owner = owner_.lock()) owner->CopyFlags(*this);
 }
 
 bool TzObj::RemoveObjLogic(int slot) {
@@ -101,6 +116,7 @@ void TzObj::PauseLogic(int slot) {
   const std::shared_ptr<BasicObjLogic> found = logic(slot);
   if (!found || found->paused_) return;
   found->paused_ = true;
+  CopyFlags(*found);
   found->OnPause();
 }
 
@@ -108,6 +124,7 @@ void TzObj::ResumeLogic(int slot) {
   const std::shared_ptr<BasicObjLogic> found = logic(slot);
   if (!found || !found->paused_) return;
   found->paused_ = false;
+  CopyFlags(*found);
   found->OnResume();
 }
 
@@ -119,7 +136,7 @@ bool TzObj::IsPauseLogic(int slot) const {
 void TzObj::LogicProcess(FixedNum cur_time, FixedNum tick) {
   for (size_t i = 0; i < logics_.size(); ++i) {
     ObjLogicElment& entry = logics_[i];
-    if (entry.logic->paused_ || entry.logic->lazy_) continue;
+    if (entry.asleep) continue;
     FixedNum logic_tick = tick;
     if (entry.tick_expect != 0) {
       entry.tick_sum += tick;
@@ -127,7 +144,7 @@ void TzObj::LogicProcess(FixedNum cur_time, FixedNum tick) {
       entry.tick_sum -= entry.tick_expect;
       logic_tick = entry.tick_expect;
     }
-    if (entry.logic->idle_) continue;
+    if (entry.idle) continue;
     const std::shared_ptr<BasicObjLogic> running = entry.logic;
     running->OnProcess(cur_time, logic_tick);
   }

@@ -84,7 +84,13 @@ class TzObj : public std::enable_shared_from_this<TzObj> {
     FixedNum tick_expect;
     FixedNum tick_sum;
     int slot;
+    // The logic's own flags as they last changed: paused or lazy, and idle.
+    bool asleep = false;
+    bool idle = false;
   };
+
+  friend class BasicObjLogic;
+  void CopyFlags(const BasicObjLogic& logic);
 
   template <class Visit>
   void ForEachLogic(Visit visit);
