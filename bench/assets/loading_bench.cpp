@@ -7,8 +7,8 @@
 namespace {
 
 // Requests every bundle at once, takes a reference on each, gives them back and sweeps. The
-// templates share one texture, as a game's do. Each bundle is read on a thread of its own, so the
-// time is that of the whole process: the main thread's alone would leave out the reads, and its
+// templates share one texture, as a game's do. Bundles are read on threads beside the main one, so
+// the time is that of the whole process: the main thread's alone would leave out the reads, and its
 // share of the work moves with the threads' scheduling.
 void LoadBundles(benchmark::State& state) {
   test::TestApp app;

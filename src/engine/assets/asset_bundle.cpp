@@ -95,7 +95,8 @@ class ReadThreads {
   std::vector<std::thread> threads_;
 };
 
-// The reads under way, each on a thread of its own: their number is the loader's to bound.
+// The reads under way, each on a reader thread that no other read holds up: their number is the
+// loader's to bound.
 class BundleReads {
  public:
   std::shared_ptr<AssetBundleRequest> Start(const std::string& path) {
