@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,7 +17,8 @@ namespace {
 constexpr int kRounds = 7;
 // Runs of each side in a round, which alternate. A side's cost in the round is that of its fastest
 // run: what disturbs a run on this kind of machine (other guests of the host taking its shared
-// caches, interrupts, a moved thread) only ever adds time, and much of it lasts less than a round.
+// caches or the other half of its core, interrupts, a moved thread) only ever adds time, and much
+// of it lasts less than a round.
 constexpr int kSlices = 3;
 
 // A measured figure; a ratio also has the range of its rounds.
@@ -27,10 +27,13 @@ struct Figure {
   std::optional<std::pair<double, double>> range;
 };
 
+// A ratio's two benchmarks, or a limit's benchmark and its counter.
 struct Target {
   std::string what;
   double at_most;
-  std::function<std::optional<Figure>(const TableRuns&)> measure;
+  bool ratio;
+  std::string first;
+  std::string second;
 };
 
 std::vector<Target>& Targets() {
@@ -46,25 +49,58 @@ struct Fastest {
   std::optional<double> cost;
 };
 
-// Runs the two benchmarks by turns, numerator first, so that the machine's drift in speed (clock,
-// other work, heat) falls on both sides of each round alike.
-std::optional<Figure> Rounds(const std::string& what, const Run& top, const Run& bottom) {
-  std::vector<double> ratios;
-  for (int round = 0; round < kRounds; ++round) {
+// The rounds of one ratio so far. In a round the two benchmarks run by turns, numerator first, so
+// that the machine's drift in speed (clock, other work, heat) falls on both sides alike.
+struct Rounds {
+  void Take() {
     Fastest numerator, denominator;
     for (int slice = 0; slice < kSlices; ++slice) {
-      numerator.Add(RunAgain(top));
-      denominator.Add(RunAgain(bottom));
+      numerator.Add(RunAgain(*top));
+      denominator.Add(RunAgain(*bottom));
     }
     if (numerator.cost && denominator.cost) ratios.push_back(*numerator.cost / *denominator.cost);
   }
-  fmt::print("rounds of {}:", what);
-  for (const double ratio : ratios) fmt::print(" {:.3f}", ratio);
-  fmt::print("\n");
+
+  std::optional<Figure> Result() const {
+    fmt::print("rounds of {}:", target->what);
+    for (const double ratio : ratios) fmt::print(" {:.3f}", ratio);
+    fmt::print("\n");
+    if (ratios.empty()) return std::nullopt;
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    return Figure{Median(ratios), std::pair(*low, *high)};
+  }
+
+  const Target* target;
+  const Run* top;
+  const Run* bottom;
+  std::vector<double> ratios;
+};
+
+// Each figure of the program, in the targets' order. The ratios take their rounds by turns, the
+// first round of each, then the second of each, and so on: a ratio's rounds are then spread over
+// the whole time of the measuring, and a phase of a disturbed host, which here has lasted from
+// seconds to a minute, falls on a few rounds of each ratio rather than on all rounds of one.
+std::vector<std::optional<Figure>> Measure(const TableRuns& table) {
+  std::vector<std::optional<Figure>> figures(Targets().size());
+  std::vector<std::pair<size_t, Rounds>> ratios;
+  for (size_t i = 0; i < Targets().size(); ++i) {
+    const Target& target = Targets()[i];
+    const Run* run = table.Find(target.first);
+    if (!run) continue;
+    if (!target.ratio) {
+      if (run->counters.contains(target.second)) {
+        figures[i] = Figure{run->counters.at(target.second).value};
+      }
+    } else if (const Run* bottom = table.Find(target.second)) {
+      ratios.push_back({i, Rounds{&target, run, bottom, {}}});
+    }
+  }
+  for (int round = 0; round < kRounds; ++round) {
+    for (auto& [index, rounds] : ratios) rounds.Take();
+  }
+  for (const auto& [index, rounds] : ratios) figures[index] = rounds.Result();
   std::fflush(stdout);
-  if (ratios.empty()) return std::nullopt;
-  const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-  return Figure{Median(ratios), std::pair(*low, *high)};
+  return figures;
 }
 
 }  // namespace
@@ -82,21 +118,12 @@ double Median(std::vector<double> values) {
 }
 
 Ratio::Ratio(std::string what, std::string numerator, std::string denominator, double at_most) {
-  Targets().push_back({what, at_most, [=](const TableRuns& table) -> std::optional<Figure> {
-                         const Run* top = table.Find(numerator);
-                         const Run* bottom = table.Find(denominator);
-                         if (!top || !bottom) return std::nullopt;
-                         return Rounds(what, *top, *bottom);
-                       }});
+  Targets().push_back(
+      {std::move(what), at_most, true, std::move(numerator), std::move(denominator)});
 }
 
 Limit::Limit(std::string what, std::string benchmark, std::string counter, double at_most) {
-  Targets().push_back(
-      {std::move(what), at_most, [=](const TableRuns& table) -> std::optional<Figure> {
-         const Run* run = table.Find(benchmark);
-         if (!run || !run->counters.contains(counter)) return std::nullopt;
-         return Figure{run->counters.at(counter).value};
-       }});
+  Targets().push_back({std::move(what), at_most, false, std::move(benchmark), std::move(counter)});
 }
 
 }  // namespace bench
@@ -107,8 +134,7 @@ int main(int argc, char** argv) {
   bench::TableRuns table;
   benchmark::RunSpecifiedBenchmarks(&table);
 
-  std::vector<std::optional<bench::Figure>> figures;
-  for (const bench::Target& target : bench::Targets()) figures.push_back(target.measure(table));
+  const std::vector<std::optional<bench::Figure>> figures = bench::Measure(table);
   for (size_t i = 0; i < figures.size(); ++i) {
     const bench::Target& target = bench::Targets()[i];
     const std::optional<bench::Figure>& figure = figures[i];

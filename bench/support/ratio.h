@@ -13,7 +13,8 @@ namespace bench {
 // The time of one benchmark over that of another. Names are as printed: "Step/5000". Where both
 // call SetItemsProcessed, times are compared per item. The two run by turns for several rounds in
 // one process, each side a few times per round, and the figure is the median of the rounds'
-// ratios of their fastest runs, printed with their range.
+// ratios of their fastest runs, printed with their range. The program's ratios take their rounds
+// in turn, one round of each at a time.
 struct Ratio {
   Ratio(std::string what, std::string numerator, std::string denominator, double at_most);
 };
