@@ -110,10 +110,19 @@ std::string WebTransferJob::WriteError() const {
 }
 
 // The disk then writes while the rest comes, and the sync at the end has little left to wait for.
+// What was started a window before is on the disk by now, or nearly, and the page cache lets go of
+// it: a large download then neither fills the memory with pages that nobody reads again, nor
+// streams them through the caches that the main thread shares, and nothing is left for the next
+// download of the file to throw away on the main thread. Pages still being written stay; once the
+// file is synced, one that was that large is let go of whole.
 bool WebTransferJob::StartWriteback() {
   if (std::fflush(file_.get()) != 0) return false;
-  sync_file_range(fileno(file_.get()), written_back_, received_ - written_back_,
-                  SYNC_FILE_RANGE_WRITE);
+  const int file = fileno(file_.get());
+  if (written_back_ - kWritebackBytes > dropped_) {
+    posix_fadvise(file, dropped_, written_back_ - kWritebackBytes - dropped_, POSIX_FADV_DONTNEED);
+    dropped_ = written_back_ - kWritebackBytes;
+  }
+  sync_file_range(file, written_back_, received_ - written_back_, SYNC_FILE_RANGE_WRITE);
   written_back_ = received_;
   return true;
 }
@@ -122,6 +131,7 @@ bool WebTransferJob::StartWriteback() {
 std::string WebTransferJob::CloseFile() {
   std::FILE* const file = file_.release();
   const bool synced = std::fflush(file) == 0 && !std::ferror(file) && fdatasync(fileno(file)) == 0;
+  if (synced && written_back_ > 0) posix_fadvise(fileno(file), 0, 0, POSIX_FADV_DONTNEED);
   std::string error = synced ? "" : WriteError();
   if (std::fclose(file) != 0 && synced) error = WriteError();
   return error;

@@ -64,6 +64,7 @@ class WebTransferJob final : public WebJob {
   std::string body_;
   int64_t received_ = 0;
   int64_t written_back_ = 0;  // bytes of the file whose writing to the disk has been started
+  int64_t dropped_ = 0;       // bytes from the start that the page cache was told to let go of
   char curl_error_[CURL_ERROR_SIZE] = {};
 
   // Why Store turned the body down.

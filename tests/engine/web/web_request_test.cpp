@@ -46,11 +46,11 @@ TEST_F(WebRequestTest, FetchesIntoMemoryThroughARedirection) {
   }
 }
 
-// Long enough for the disk to be writing and the digest to be waiting while more comes. The pause
-// is shorter than a stall.
+// Long enough for the disk to be writing, the page cache to be letting go of what was written, and
+// the digest to be waiting while more comes. The pause is shorter than a stall.
 TEST_F(WebRequestTest, StreamsIntoAFileWithProgressAndADigest) {
   std::string body = std::string(1000, 'a');
-  for (uint64_t state = 1; body.size() < (9 << 20);)
+  for (uint64_t state = 1; body.size() < (25 << 20);)
     body += static_cast<char>((state = state * 6364136223846793005 + 1) >> 56);
   server.Serve("/big", Reply{.body = body, .then = Reply::Then::kStall, .after_bytes = 1000});
   const auto request = WebRequest::Get(
