@@ -110,11 +110,11 @@ std::string WebTransferJob::WriteError() const {
 }
 
 // The disk then writes while the rest comes, and the sync at the end has little left to wait for.
-// What was started a window before is on the disk by now, or nearly, and the page cache lets go of
-// it: a large download then neither fills the memory with pages that nobody reads again, nor
-// streams them through the caches that the main thread shares, and nothing is left for the next
-// download of the file to throw away on the main thread. Pages still being written stay; once the
-// file is synced, one that was that large is let go of whole.
+// What was handed to the disk two windows before is written by now, or nearly, and the page cache
+// lets go of it: a large download then neither fills the memory with pages that nobody reads
+// again, nor streams them through the caches that the main thread shares, and nothing is left for
+// the next download of the file to throw away on the main thread. Pages still being written stay;
+// once the file is synced, one that was that large is let go of whole.
 bool WebTransferJob::StartWriteback() {
   if (std::fflush(file_.get()) != 0) return false;
   const int file = fileno(file_.get());
