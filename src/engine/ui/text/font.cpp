@@ -30,14 +30,14 @@ Font::Font() {
 Font::~Font() { FT_Done_FreeType(library_); }
 
 Font::Glyph Font::GlyphOf(char32_t character) {
-  const uint32_t index = FT_Get_Char_Index(face_, character);
-  const auto [entry, is_new] = advances_.try_emplace(index);
+  const auto [entry, is_new] = glyphs_.try_emplace(character);
   if (is_new) {
+    const uint32_t index = FT_Get_Char_Index(face_, character);
     FT_Fixed units = 0;
     FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &units);
-    entry->second = static_cast<float>(units) / face_->units_per_EM;
+    entry->second = {index, static_cast<float>(units) / face_->units_per_EM};
   }
-  return {index, entry->second};
+  return entry->second;
 }
 
 Font::Bitmap Font::Rasterize(uint32_t glyph_index, int pixel_size, bool bold) {
