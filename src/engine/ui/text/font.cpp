@@ -30,14 +30,15 @@ Font::Font() {
 Font::~Font() { FT_Done_FreeType(library_); }
 
 Font::Glyph Font::GlyphOf(char32_t character) {
-  const auto [entry, is_new] = glyphs_.try_emplace(character);
-  if (is_new) {
-    const uint32_t index = FT_Get_Char_Index(face_, character);
-    FT_Fixed units = 0;
-    FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &units);
-    entry->second = {index, static_cast<float>(units) / face_->units_per_EM};
-  }
-  return entry->second;
+  if (const auto found = glyphs_.find(character); found != glyphs_.end()) return found->second;
+  const uint32_t index = FT_Get_Char_Index(face_, character);
+  FT_Fixed units = 0;
+  FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &units);
+  const Glyph glyph{index, static_cast<float>(units) / face_->units_per_EM};
+  // The font bounds what is kept. The characters it lacks, of which a text may hold any number,
+  // all show the box and are looked up each time.
+  if (index != 0) glyphs_.emplace(character, glyph);
+  return glyph;
 }
 
 Font::Bitmap Font::Rasterize(uint32_t glyph_index, int pixel_size, bool bold) {

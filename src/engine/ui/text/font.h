@@ -43,7 +43,7 @@ class Font {
   FT_FaceRec_* face_ = nullptr;
   float ascent_ = 0;
   float line_height_ = 0;
-  std::unordered_map<char32_t, Glyph> glyphs_;  // each text is laid out anew when it changes
+  std::unordered_map<char32_t, Glyph> glyphs_;  // those the font has
 };
 
 }  // namespace engine
