@@ -61,6 +61,9 @@ class LuaManager : public Single<LuaManager> {
   };
 
   script::Value ReadEntry(std::string_view path, script::Value::Kind kind) const;
+  // Calls the function at a dotted path as a chunk does, or says that there is none.
+  void RunEntry(std::string_view path);
+  static void ReportError(const std::exception& error);
 
   std::unique_ptr<script::Interpreter> lua_env_;
   Entries entries_;
