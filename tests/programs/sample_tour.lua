@@ -110,6 +110,12 @@ local function VisitGallery()
 
   On = OpenPage(2, "Effects")
   assert(On("Particles", "Fountain", "CParticleGraphic").mesh.vertexCount > 0)
+  local picture = On("Model", "Picture")
+  local model = picture:GetComponent("CRenderTexture").target.transform
+  local turn, drag = model.localRotation, Engine.PointerEvent()
+  drag.delta = Vector2(40, 0)
+  picture:GetComponent("CDrag"):OnDrag(drag)
+  assert(Engine.Quaternion.Angle(turn, model.localRotation) > 1)
 
   On = OpenPage(3, "Lists")
   Tap(On("Long", "List/View/Content/Row3"))
@@ -181,6 +187,10 @@ local function Tour()
   assert(Find("Lobby/Frame/Battle", "CButton").Text ~= caption)
   VisitGallery()
   assert(AudioManager.Instance:IsActiving("Music/lobby"))
+  local angle, drag = Stages.current.heroAngle, Engine.PointerEvent()
+  drag.delta = Vector2(30, 0)
+  Find("Lobby/Frame/Hero", "CDrag"):OnDrag(drag)
+  assert(Stages.current.heroAngle == angle - 30)
   for _, on in ipairs({false, true}) do
     Tap(Find("Lobby/Frame/Music"))
     assert(AudioManager.Instance:IsActiving("Music/lobby") == on)
