@@ -78,6 +78,19 @@ local function VisitGallery()
   Tap(On("Buttons", "Disabled"))
   ExpectNote(held)
 
+  -- A drag, through the entries that the event system calls, from the gem to the chest.
+  local gem, chest = On("Dragging", "Gem", "CDrag"), On("Dragging", "Chest", "CDrop")
+  local drag = Engine.PointerEvent()
+  drag.pressCamera = Find("UICamera", "Camera")
+  drag.position = Engine.RectGeometry.WorldToScreenPoint(gem.transform.position, drag.pressCamera)
+  gem:OnInitializePotentialDrag(drag)
+  gem:OnBeginDrag(drag)
+  drag.position = Engine.RectGeometry.WorldToScreenPoint(chest.transform.position, drag.pressCamera)
+  gem:OnDrag(drag)
+  chest:OnDrop(drag)
+  gem:OnEndDrag(drag)
+  assert(On("Dragging", "Chest/Count", "CLabel").text == "1")
+
   -- A tap enters and leaves in one frame, so that "Point here" shows nothing of it.
   local select = On("Pointer", "Select", "CSprite")
   assert(not Lit(select))
