@@ -61,7 +61,7 @@ std::optional<std::string> LuaManager::CustomLoader(const std::string& file_path
 void LuaManager::Start() {
   if (!lua_env_) return;
   LoadScript(gameMainScriptName);
-  RunEntry("GameMain.Start");
+  RunEntry("GameMain.Start()");
   entries_.update = ReadEntry("GameMain.Update", Value::Kind::kFunction);
   entries_.fixed_update = ReadEntry("GameMain.FixedUpdate", Value::Kind::kFunction);
   // Whatever it is: the sequence table's reader warns of anything but a table, so that a wrong one
@@ -86,8 +86,9 @@ void LuaManager::SafeDoString(std::string_view script_content) {
   }
 }
 
-void LuaManager::RunEntry(std::string_view path) {
+void LuaManager::RunEntry(std::string_view call) {
   if (!lua_env_) return;
+  const std::string_view path = call.substr(0, call.rfind("()"));
   try {
     if (lua_env_->globals().GetPath(path).is_nil()) {
       base::Throw("{}", MissingEntry(lua_env_->globals(), path));
@@ -96,7 +97,7 @@ void LuaManager::RunEntry(std::string_view path) {
     ReportError(error);
     return;
   }
-  SafeDoString(fmt::format("{}()", path));
+  SafeDoString(call);
 }
 
 void LuaManager::ReportError(const std::exception& error) {
@@ -116,7 +117,7 @@ void LuaManager::ReloadScript(std::string_view script_name) {
 }
 
 // However far the scripts got: an entry that failed to read or bundles still loading.
-void LuaManager::Quit() { RunEntry("GameMain.Destroy"); }
+void LuaManager::Quit() { RunEntry("GameMain.Destroy()"); }
 
 void LuaManager::Update() { entries_.update.Call(Time::delta_time(), Time::unscaled_delta_time()); }
 

@@ -61,8 +61,9 @@ class LuaManager : public Single<LuaManager> {
   };
 
   script::Value ReadEntry(std::string_view path, script::Value::Kind kind) const;
-  // Calls the function at a dotted path as a chunk does, or says that there is none.
-  void RunEntry(std::string_view path);
+  // Runs a chunk that calls the function at a dotted path, "GameMain.Start()", or says that the
+  // scripts define none there.
+  void RunEntry(std::string_view call);
   static void ReportError(const std::exception& error);
 
   std::unique_ptr<script::Interpreter> lua_env_;
