@@ -1,6 +1,9 @@
 #include "host/lua_manager.h"
 
+#include <fmt/ranges.h>
 #include <lua.hpp>
+
+#include <vector>
 
 #include "assets/loading/asset_loader.h"
 #include "base/error.h"
@@ -19,6 +22,24 @@ namespace {
 // The collector's steps, which frames take at their end (Interpreter::Tick), are a kibibyte's worth
 // of its work: an eighth of Lua's own, so that one frame's share is small.
 constexpr int kCollectorStepLog2 = 10;
+
+// Why an entry that the host calls is not there, where Lua would say no more than "attempt to call
+// a nil value (field 'Start')". Names the functions that the table has, for a misspelt one.
+std::string MissingEntry(const Value& globals, std::string_view path) {
+  const size_t dot = path.rfind('.');
+  const std::string_view table_path = path.substr(0, dot), name = path.substr(dot + 1);
+  const Value table = globals.GetPath(table_path);
+  if (!table.is_table()) {
+    return fmt::format("{} is missing: the module {} made no global table {}", path, table_path,
+                       table_path);
+  }
+  std::vector<std::string> functions;
+  for (const Value::Entry& entry : table.Entries()) {
+    if (entry.key.is_text() && entry.value.is_function()) functions.push_back(entry.key.ToString());
+  }
+  return fmt::format("{} is missing: the table {} has no function {}{}{}", path, table_path, name,
+                     functions.empty() ? "" : "; it has ", fmt::join(functions, ", "));
+}
 
 }  // namespace
 
@@ -40,7 +61,7 @@ std::optional<std::string> LuaManager::CustomLoader(const std::string& file_path
 void LuaManager::Start() {
   if (!lua_env_) return;
   LoadScript(gameMainScriptName);
-  SafeDoString("GameMain.Start()");
+  RunEntry("GameMain.Start()");
   entries_.update = ReadEntry("GameMain.Update", Value::Kind::kFunction);
   entries_.fixed_update = ReadEntry("GameMain.FixedUpdate", Value::Kind::kFunction);
   // Whatever it is: the sequence table's reader warns of anything but a table, so that a wrong one
@@ -61,11 +82,29 @@ void LuaManager::SafeDoString(std::string_view script_content) {
   try {
     lua_env_->Run(script_content, "chunk");
   } catch (const std::exception& error) {
-    const std::string text = ScriptErrorText(error);
-    GLog::Error(text, true);
-    // Only the editor echoes the log, and a game that does not start should say why.
-    if (!engine::Device::Get().is_editor) engine::Console::Error(text);
+    ReportError(error);
   }
+}
+
+void LuaManager::RunEntry(std::string_view call) {
+  if (!lua_env_) return;
+  const std::string_view path = call.substr(0, call.rfind("()"));
+  try {
+    if (lua_env_->globals().GetPath(path).is_nil()) {
+      base::Throw("{}", MissingEntry(lua_env_->globals(), path));
+    }
+  } catch (const std::exception& error) {
+    ReportError(error);
+    return;
+  }
+  SafeDoString(call);
+}
+
+void LuaManager::ReportError(const std::exception& error) {
+  const std::string text = ScriptErrorText(error);
+  GLog::Error(text, true);
+  // Only the editor echoes the log, and a game that does not start should say why.
+  if (!engine::Device::Get().is_editor) engine::Console::Error(text);
 }
 
 void LuaManager::LoadScript(std::string_view script_name) {
@@ -78,7 +117,7 @@ void LuaManager::ReloadScript(std::string_view script_name) {
 }
 
 // However far the scripts got: an entry that failed to read or bundles still loading.
-void LuaManager::Quit() { SafeDoString("GameMain.Destroy()"); }
+void LuaManager::Quit() { RunEntry("GameMain.Destroy()"); }
 
 void LuaManager::Update() { entries_.update.Call(Time::delta_time(), Time::unscaled_delta_time()); }
 

@@ -61,6 +61,10 @@ class LuaManager : public Single<LuaManager> {
   };
 
   script::Value ReadEntry(std::string_view path, script::Value::Kind kind) const;
+  // Runs a chunk that calls the function at a dotted path, "GameMain.Start()", or says that the
+  // scripts define none there.
+  void RunEntry(std::string_view call);
+  static void ReportError(const std::exception& error);
 
   std::unique_ptr<script::Interpreter> lua_env_;
   Entries entries_;

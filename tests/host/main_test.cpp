@@ -153,8 +153,43 @@ TEST_F(MainTest, QuitReachesTheScriptsWhereverTheyStand) {
     if (test_case.logged) {
       ExpectLogged("bye");
     } else {
-      ExpectLogged("global 'GameMain'");
+      ExpectLogged(
+          "GameMain.Destroy is missing: the module GameMain made no global table GameMain");
     }
+  }
+}
+
+// Lua would say "attempt to call a nil value (field 'Start')" of the chunk that calls it.
+TEST_F(MainTest, AnEntryThatIsMissingIsNamed) {
+  struct Case {
+    const char* game_main;
+    const char* start;
+    const char* destroy;
+  };
+  const Case cases[] = {
+      {"GameMain = {Strat = function() end, Update = function() end, name = 'x'}",
+       "GameMain.Start is missing: the table GameMain has no function Start; it has Strat, Update",
+       "GameMain.Destroy is missing: the table GameMain has no function Destroy; it has Strat"},
+      {"GameMain = {}", "GameMain.Start is missing: the table GameMain has no function Start \n",
+       "GameMain.Destroy is missing: the table GameMain has no function Destroy \n"},
+      {"Gamemain = {Start = print}",
+       "GameMain.Start is missing: the module GameMain made no global table GameMain",
+       "GameMain.Destroy is missing: the module GameMain made no global table GameMain"},
+  };
+  for (const Case& test_case : cases) {
+    SCOPED_TRACE(test_case.game_main);
+    test::Content()
+        .Script("Common/Main.lua", "")
+        .Script("GameMain.lua", test_case.game_main)
+        .Install();
+    Restart();
+    test::StartGame(*this);
+    EXPECT_THAT(GLog::GetLogInfo(), HasSubstr(std::string("script exception: ") + test_case.start));
+    ExpectLogged("is missing");
+    EXPECT_TRUE(lua().HasGameStart());
+    app().NotifyQuit();
+    EXPECT_THAT(GLog::GetLogInfo(), HasSubstr(test_case.destroy));
+    ExpectLogged("is missing");
   }
 }
 

@@ -1,4 +1,5 @@
--- Plays the sample for sample_test.cpp, which runs the client with --tap TapHere.
+-- Plays the sample for sample_test.cpp, which runs the client with --tap TapHere: it presses every
+-- exhibit that answers a press, and checks the answer.
 local Language = require("Common.Language")
 local Stages = require("Common.Stages")
 local Ui = require("Common.Ui")
@@ -36,9 +37,25 @@ local function WaitForStage(name)
   Wait(15)
 end
 
+local function Note()
+  return Find("Lobby/Frame/Note", "CLabel").text
+end
+
 local function ExpectNote(format, ...)
-  local note = Find("Lobby/Frame/Note", "CLabel").text
-  assert(note == Language.Word(format):format(...), "the note is: " .. note)
+  assert(Note() == Language.Word(format):format(...), "the note is: " .. Note())
+end
+
+-- Held down through the button's own entry, for as many frames.
+local function Hold(button, frames)
+  local event = Engine.PointerEvent()
+  button:OnPointerDown(event)
+  Wait(frames)
+  button:OnPointerUp(event)
+end
+
+-- The exhibits of the Pointer card light up as LIT, (0.35, 0.42, 0.94).
+local function Lit(sprite)
+  return sprite.color.b > 0.9
 end
 
 -- Answers a function that finds things on the page's cards.
@@ -55,8 +72,44 @@ local function VisitGallery()
   local On = OpenPage(0, "Basics")
   Tap(On("Buttons", "Click"))
   ExpectNote("单击")
+  Hold(On("Buttons", "Hold", "CButton"), 60)
+  assert(tonumber(Note():match("%d+")) > 1, "the note is: " .. Note())
+  local held = Note()
+  Tap(On("Buttons", "Disabled"))
+  ExpectNote(held)
+
+  -- A drag, through the entries that the event system calls, from the gem to the chest.
+  local gem, chest = On("Dragging", "Gem", "CDrag"), On("Dragging", "Chest", "CDrop")
+  local drag = Engine.PointerEvent()
+  drag.pressCamera = Find("UICamera", "Camera")
+  drag.position = Engine.RectGeometry.WorldToScreenPoint(gem.transform.position, drag.pressCamera)
+  gem:OnInitializePotentialDrag(drag)
+  gem:OnBeginDrag(drag)
+  drag.position = Engine.RectGeometry.WorldToScreenPoint(chest.transform.position, drag.pressCamera)
+  gem:OnDrag(drag)
+  chest:OnDrop(drag)
+  gem:OnEndDrag(drag)
+  assert(On("Dragging", "Chest/Count", "CLabel").text == "1")
+
+  -- A tap enters and leaves in one frame, so that "Point here" shows nothing of it.
+  local select = On("Pointer", "Select", "CSprite")
+  assert(not Lit(select))
+  Tap(select.gameObject)
+  assert(Lit(select))
+  Tap(On("Pointer", "Collider"))
+  ExpectNote("单击")
+  assert(not Lit(select))
 
   On = OpenPage(1, "Controls")
+  Tap(On("Toggles", "Check"))
+  ExpectNote(On("Toggles", "Check", "CCheckBox").isOn and "已勾选" or "未勾选")
+  Tap(On("Sliders", "Slider"))
+  assert(On("Sliders", "Value", "CLabel").text == "50")
+  assert(On("Sliders", "ScrollBar", "CScrollBar").value == 0.5)
+  local name = On("Inputs", "Name", "CTextInput")
+  name.text = "Ann"
+  name:OnSubmit()
+  ExpectNote("你好，%s！", "Ann")
   Tap(On("Toggles", "Group", "CToggleGroup")[2].gameObject)
   ExpectNote("选择了 %s", Language.Word("困难"))
   Tap(On("Progress", "LevelUp"))
@@ -70,6 +123,12 @@ local function VisitGallery()
 
   On = OpenPage(2, "Effects")
   assert(On("Particles", "Fountain", "CParticleGraphic").mesh.vertexCount > 0)
+  local picture = On("Model", "Picture")
+  local model = picture:GetComponent("CRenderTexture").target.transform
+  local turn, drag = model.localRotation, Engine.PointerEvent()
+  drag.delta = Vector2(40, 0)
+  picture:GetComponent("CDrag"):OnDrag(drag)
+  assert(Engine.Quaternion.Angle(turn, model.localRotation) > 1)
 
   On = OpenPage(3, "Lists")
   Tap(On("Long", "List/View/Content/Row3"))
@@ -85,6 +144,10 @@ local function VisitGallery()
   On("Talk", "Input", "CTextInput").text = "&1; <b>"
   Tap(On("Talk", "Send"))
   assert(On("Talk", "Lines", "CCanvas").NumberChildren == 4)
+  local middle = On("Stack", "Column/Middle", "LayoutElementContainer")
+  local height = middle.Height
+  Tap(On("Stack", "Resize"))
+  assert(middle.Height == height + 70)
 end
 
 local function PushStick(x, y)
@@ -137,6 +200,14 @@ local function Tour()
   assert(Find("Lobby/Frame/Battle", "CButton").Text ~= caption)
   VisitGallery()
   assert(AudioManager.Instance:IsActiving("Music/lobby"))
+  local angle, drag = Stages.current.heroAngle, Engine.PointerEvent()
+  drag.delta = Vector2(30, 0)
+  Find("Lobby/Frame/Hero", "CDrag"):OnDrag(drag)
+  assert(Stages.current.heroAngle == angle - 30)
+  for _, on in ipairs({false, true}) do
+    Tap(Find("Lobby/Frame/Music"))
+    assert(AudioManager.Instance:IsActiving("Music/lobby") == on)
+  end
 
   -- The second battle is left at once, while its assets are still on their way.
   Tap(Find("Lobby/Frame/Battle"))

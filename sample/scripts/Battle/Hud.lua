@@ -7,6 +7,9 @@ local World = require("Battle.World")
 local Hud = Class()
 
 local DEAD_ZONE = 0.2
+-- Units across that the interface needs: the sticks in the bottom corners, and between them the help
+-- in at most two lines.
+local NARROWEST = 960
 
 local function Scaled(vector, length)
   return math.floor(vector.x * length), math.floor(vector.y * length)
@@ -14,6 +17,7 @@ end
 
 function Hud:Init(screen, world, view)
   self.world, self.view = world, view
+  self.screen, self.canvas = screen.transform, screen.transform.parent
   self.health = Ui.Find(screen, "Status/Health", "CProgressBar")
   self.score = Ui.Find(screen, "Status/Score", "CImageLabel")
   self.cooldown = Ui.Find(screen, "Skill/Knob/Cooldown", "CSprite")
@@ -33,7 +37,17 @@ function Hud:TakeInput()
   return input
 end
 
+-- The canvas keeps its height, so a narrow window is fewer units across. There the whole interface
+-- shrinks, and its rectangle grows to make up for it, so that its corners stay the window's.
+function Hud:Fit()
+  local size = self.canvas.rect.size
+  local scale = math.min(size.x / NARROWEST, 1)
+  self.screen.localScale = Engine.Vector3.one * scale
+  self.screen.sizeDelta = size * (1 / scale - 1)
+end
+
 function Hud:Update()
+  self:Fit()
   local hero = self.world.hero
   self.view:Aim(self.skill.value)
   self.health.value = hero.health / hero.kind.health

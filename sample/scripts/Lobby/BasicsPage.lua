@@ -39,14 +39,16 @@ local function Dragging(exhibit)
   end)
 end
 
+-- The CSelect hears of the selection, which the Selectable beside it takes at a press.
 local function Pointer(exhibit, gallery)
-  local function Light(name, on)
-    Ui.Find(exhibit, name, "CSprite").color = on and LIT or UNLIT
+  local function Light(name)
+    local sprite = Ui.Find(exhibit, name, "CSprite")
+    return function(on) sprite.color = on and LIT or UNLIT end
   end
-  local hover = Ui.Find(exhibit, "Hover", "CEnterExit")
-  hover:AddEnter(function() Light("Hover", true) end)
-  hover:AddExit(function() Light("Hover", false) end)
-  Ui.Find(exhibit, "Select", "CSelect"):AddSelect(function(on) Light("Select", on) end)
+  local hover, LightHover = Ui.Find(exhibit, "Hover", "CEnterExit"), Light("Hover")
+  hover:AddEnter(function() LightHover(true) end)
+  hover:AddExit(function() LightHover(false) end)
+  Ui.Find(exhibit, "Select", "CSelect"):AddSelect(Light("Select"))
   Ui.Find(exhibit, "Collider", "CBoxCollider"):AddClick(function() gallery:Note("单击") end)
 end
 

@@ -100,7 +100,7 @@ SCRIPT_BINDINGS(WidgetEvents) {
       .Method("OnDrag", &CDrag::OnDrag)
       .Method("OnEndDrag", &CDrag::OnEndDrag);
 
-  bind.Class<CDrop>().Method("AddDrop", &CDrop::AddDrop);
+  bind.Class<CDrop>().Method("AddDrop", &CDrop::AddDrop).Method("OnDrop", &CDrop::OnDrop);
 }
 
 }  // namespace tz
