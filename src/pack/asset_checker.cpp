@@ -8,8 +8,9 @@ namespace {
 constexpr int kMaxChain = 100;  // following references recurses
 }
 
-AssetChecker::AssetChecker(std::string folder, const std::vector<std::string>& files)
-    : folder_(std::move(folder)) {
+AssetChecker::AssetChecker(std::string folder, const std::vector<std::string>& files,
+                           engine::AssetFinder elsewhere)
+    : folder_(std::move(folder)), elsewhere_(std::move(elsewhere)) {
   for (const std::string& file : files) assets_[file];
 }
 
@@ -37,7 +38,10 @@ engine::LoadedAsset AssetChecker::Load(const std::string& file, Asset& asset) {
 
 const engine::LoadedAsset& AssetChecker::Resolve(const std::string& file) {
   const auto found = assets_.find(file);
-  if (found == assets_.end()) base::Throw("there is no asset \"{}\" below bundles/", file);
+  if (found == assets_.end()) {
+    if (elsewhere_) return *elsewhere_(file);
+    base::Throw("there is no asset \"{}\" below bundles/", file);
+  }
   if (file.ends_with(engine::AssetFile::kSceneEnding)) {
     base::Throw("\"{}\" is a scene, which nothing can refer to", file);
   }

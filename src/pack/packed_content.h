@@ -22,7 +22,8 @@ struct PackedContent {
   engine::AppInfo info;
   std::string app_json;
   Files read_only;
-  Files bundles;  // with the two manifests
+  Files launcher_files;  // FirstRes/..., for the package alone
+  Files bundles;         // with the two manifests
   std::string version_bundle;
 };
 
