@@ -18,9 +18,18 @@ AssetChecker::~AssetChecker() {
   for (auto& [file, asset] : assets_) asset.objects.Destroy();
 }
 
-const std::set<std::string>& AssetChecker::Check(const std::string& file) {
+const std::set<std::string>& AssetChecker::Check(const std::string& file, const Inspect& inspect) {
   Asset& asset = assets_.at(file);
-  if (!asset.checked) Load(file, asset).Destroy();
+  if (asset.checked && inspect) inspect(asset.objects);
+  if (asset.checked) return asset.references;
+  engine::LoadedAsset objects = Load(file, asset);
+  try {
+    if (inspect) inspect(objects);
+  } catch (const std::exception&) {
+    objects.Destroy();
+    throw;
+  }
+  objects.Destroy();
   return asset.references;
 }
 

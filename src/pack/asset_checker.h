@@ -18,8 +18,10 @@ class AssetChecker {
                engine::AssetFinder elsewhere = {});
   ~AssetChecker();
 
-  // The files that `file` refers to. Throws for a fault in it or in one of those.
-  const std::set<std::string>& Check(const std::string& file);
+  // The files that `file` refers to. Throws for a fault in it or in one of those, or for one that
+  // `inspect` finds in its objects.
+  using Inspect = base::Callback<void(const engine::LoadedAsset& objects)>;
+  const std::set<std::string>& Check(const std::string& file, const Inspect& inspect = {});
 
  private:
   struct Asset {

@@ -74,7 +74,8 @@ std::string ManifestBundle(std::string_view folder, const Dependencies& dependen
 
 class Packer {
  public:
-  explicit Packer(std::string folder) : folder_(std::move(folder)) {}
+  Packer(std::string folder, PackedContent::TemplateCheck check_launcher_template)
+      : folder_(std::move(folder)), check_launcher_template_(std::move(check_launcher_template)) {}
 
   PackedContent Pack() {
     ReadAppInfo();
@@ -135,7 +136,10 @@ class Packer {
     AssetChecker checker(folder_, files,
                          [](std::string_view other) { return &engine::Resources::Require(other); });
     for (const std::string& file : files) {
-      checker.Check(file);
+      checker.Check(file, [&](const engine::LoadedAsset& objects) {
+        const auto root = objects.main.As<engine::GameObject>();
+        if (root && check_launcher_template_) check_launcher_template_(file, *root);
+      });
       Claim(file, file);
       packed_.launcher_files[file] = base::ReadFile(folder_ + "/" + file);
     }
@@ -203,12 +207,16 @@ class Packer {
   }
 
   std::string folder_;
+  PackedContent::TemplateCheck check_launcher_template_;
   PackedContent packed_;
   std::map<std::string, std::string> sources_;  // by output file
 };
 
 }  // namespace
 
-PackedContent PackedContent::Pack(const std::string& folder) { return Packer(folder).Pack(); }
+PackedContent PackedContent::Pack(const std::string& folder,
+                                  const TemplateCheck& check_launcher_template) {
+  return Packer(folder, check_launcher_template).Pack();
+}
 
 }  // namespace pack

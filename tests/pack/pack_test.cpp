@@ -25,7 +25,8 @@ using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-const fs::path kClientsMusic = test::SourceDir() / "resources/FirstRes/Sound/firstsound.ogg";
+const fs::path kClients = test::SourceDir() / "resources";
+const fs::path kClientsMusic = kClients / "FirstRes/Sound/firstsound.ogg";
 
 class PackTest : public test::EngineTest {
  protected:
@@ -115,14 +116,14 @@ TEST_F(PackTest, PutsTheLaunchersOwnFilesIntoThePackageAlone) {
   content.File("FirstRes/UI/Textures/logo_0.png", logo)
       .File("FirstRes/UI/Image/star.png", test::Png(2, 2))
       .File("FirstRes/Sound/firstsound.ogg", base::ReadFile(kClientsMusic))
-      .File("FirstRes/UI/UpdateView/Prefabs/UpdateView.template.json",
+      .File("FirstRes/UI/UpdateView/Prefabs/Card.template.json",
             R"({"components": [{"type": "Image", "sprite": "FirstRes/UI/Image/star.png"}],
                 "children": [{"name": "Back", "components": [
                   {"type": "Image", "sprite": "FirstRes/UI/Image/fankui"}]}]})");
   const PackedContent packed = Pack();
   WritePackage(packed, out);
   EXPECT_EQ(base::ReadFile(out / "assets/FirstRes/UI/Textures/logo_0.png"), logo);
-  EXPECT_TRUE(fs::exists(out / "assets/FirstRes/UI/UpdateView/Prefabs/UpdateView.template.json"));
+  EXPECT_TRUE(fs::exists(out / "assets/FirstRes/UI/UpdateView/Prefabs/Card.template.json"));
   Publish(packed, dir() / "site");
   EXPECT_THAT(ListFiles(dir() / "site/android/v1.0.0"), testing::Each(Not(HasSubstr("FirstRes"))));
   EXPECT_FALSE(fs::exists(dir() / "site/android/v1.0.0/firstres"));
@@ -131,11 +132,29 @@ TEST_F(PackTest, PutsTheLaunchersOwnFilesIntoThePackageAlone) {
   EXPECT_THAT(packaged.out, HasSubstr("packaged 7 bundles and 6 other files"));
   // A fault in them leaves the package as it was.
   const Files before = Everything(out);
+  const auto expect_refused = [&](std::string_view message) {
+    const test::Process::Result refused = Run(content, "--package", out);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.err, StartsWith(fmt::format("tz-pack: {}", message)));
+    EXPECT_EQ(Everything(out), before);
+  };
   content.File("FirstRes/UI/Image/star.png", "not a picture");
-  const test::Process::Result refused = Run(content, "--package", out);
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_THAT(refused.err, StartsWith("tz-pack: FirstRes/UI/Image/star.png: "));
-  EXPECT_EQ(Everything(out), before);
+  expect_refused("FirstRes/UI/Image/star.png: ");
+  content.File("FirstRes/UI/Image/star.png", test::Png(2, 2));
+
+  // A screen's template of the game's own has every part that the launcher uses.
+  const std::string prefabs = "FirstRes/UI/UpdateView/Prefabs/";
+  const std::string loading = base::ReadFile(kClients / prefabs / "UpdateView.template.json");
+  const std::string dialog = base::ReadFile(kClients / prefabs / "UpdateConfirmView.template.json");
+  content.File(prefabs + "UpdateView.template.json",
+               base::ReplaceAll(loading, R"({"type": "CButton"})", R"({"type": "CanvasGroup"})"));
+  expect_refused(prefabs +
+                 "UpdateView.template.json: the launcher needs a CButton on \"CButton_Tips\"");
+  content.File(prefabs + "UpdateView.template.json", loading)
+      .File(prefabs + "UpdateConfirmView.template.json",
+            base::ReplaceAll(dialog, R"("name": "CLabel_label")", R"("name": "CLabel_text")"));
+  expect_refused(prefabs +
+                 "UpdateConfirmView.template.json: the launcher needs a part \"CLabel_label\"");
 }
 
 TEST_F(PackTest, TheSameContentGivesTheSameBytesWhereverAndWhenever) {

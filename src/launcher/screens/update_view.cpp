@@ -46,7 +46,7 @@ void UpdateView::OpenView() {
 }
 
 void UpdateView::LoadObj() {
-  screen_.Load("UpdateView");
+  screen_.Load();
   UIAdaptation();
   icon_ = GetIconSp(0);
   screen_.SetSprite(kFace, icon_);
