@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "base/process_state.h"
+#include "launcher/screens/first_res.h"
 #include "pack/output.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
   std::string said;  // what was written, which a later failure does not undo
   try {
     const base::ProcessScope scope;
-    const pack::PackedContent packed = pack::PackedContent::Pack(content);
+    const pack::PackedContent packed =
+        pack::PackedContent::Pack(content, &tz::CheckFirstResTemplate);
     if (!package.empty()) said = pack::WritePackage(packed, package).ToString();
     if (!publish.empty()) {
       said += (said.empty() ? "" : "; ") + pack::Publish(packed, publish).ToString();

@@ -8,8 +8,9 @@ namespace {
 constexpr int kMaxChain = 100;  // following references recurses
 }
 
-AssetChecker::AssetChecker(std::string folder, const std::vector<std::string>& files)
-    : folder_(std::move(folder)) {
+AssetChecker::AssetChecker(std::string folder, const std::vector<std::string>& files,
+                           engine::AssetFinder elsewhere)
+    : folder_(std::move(folder)), elsewhere_(std::move(elsewhere)) {
   for (const std::string& file : files) assets_[file];
 }
 
@@ -17,9 +18,18 @@ AssetChecker::~AssetChecker() {
   for (auto& [file, asset] : assets_) asset.objects.Destroy();
 }
 
-const std::set<std::string>& AssetChecker::Check(const std::string& file) {
+const std::set<std::string>& AssetChecker::Check(const std::string& file, const Inspect& inspect) {
   Asset& asset = assets_.at(file);
-  if (!asset.checked) Load(file, asset).Destroy();
+  if (asset.checked && inspect) inspect(asset.objects);
+  if (asset.checked) return asset.references;
+  engine::LoadedAsset objects = Load(file, asset);
+  try {
+    if (inspect) inspect(objects);
+  } catch (const std::exception&) {
+    objects.Destroy();
+    throw;
+  }
+  objects.Destroy();
   return asset.references;
 }
 
@@ -37,7 +47,10 @@ engine::LoadedAsset AssetChecker::Load(const std::string& file, Asset& asset) {
 
 const engine::LoadedAsset& AssetChecker::Resolve(const std::string& file) {
   const auto found = assets_.find(file);
-  if (found == assets_.end()) base::Throw("there is no asset \"{}\" below bundles/", file);
+  if (found == assets_.end()) {
+    if (elsewhere_) return *elsewhere_(file);
+    base::Throw("there is no asset \"{}\" below bundles/", file);
+  }
   if (file.ends_with(engine::AssetFile::kSceneEnding)) {
     base::Throw("\"{}\" is a scene, which nothing can refer to", file);
   }

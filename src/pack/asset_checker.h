@@ -10,14 +10,18 @@
 
 namespace pack {
 
-// Loads the files of a bundles/ folder to find their faults and what they refer to.
+// Loads the files of a folder to find their faults and what they refer to. A reference to a file
+// that is not among them is an error, or goes to `elsewhere`, which finds it or throws.
 class AssetChecker {
  public:
-  AssetChecker(std::string folder, const std::vector<std::string>& files);
+  AssetChecker(std::string folder, const std::vector<std::string>& files,
+               engine::AssetFinder elsewhere = {});
   ~AssetChecker();
 
-  // The files that `file` refers to. Throws for a fault in it or in one of those.
-  const std::set<std::string>& Check(const std::string& file);
+  // The files that `file` refers to. Throws for a fault in it or in one of those, or for one that
+  // `inspect` finds in its objects.
+  using Inspect = base::Callback<void(const engine::LoadedAsset& objects)>;
+  const std::set<std::string>& Check(const std::string& file, const Inspect& inspect = {});
 
  private:
   struct Asset {
@@ -31,6 +35,7 @@ class AssetChecker {
   const engine::LoadedAsset& Resolve(const std::string& file);
 
   std::string folder_;
+  engine::AssetFinder elsewhere_;
   std::map<std::string, Asset> assets_;
   int depth_ = 0;
 };

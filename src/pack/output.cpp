@@ -110,6 +110,7 @@ std::string Written::ToString() const {
 Files PackageAssets(const PackedContent& content) {
   Files files = content.bundles;
   files.insert(content.read_only.begin(), content.read_only.end());
+  files.insert(content.launcher_files.begin(), content.launcher_files.end());
   files[PackedContent::kVersion] = content.version_bundle;
   return files;
 }
@@ -121,7 +122,7 @@ Written WritePackage(const PackedContent& content, const std::string& folder) {
   return {.verb = "packaged",
           .folder = root.string(),
           .bundles = std::ssize(content.bundles) + 1,
-          .other_files = std::ssize(content.read_only) + 1,
+          .other_files = std::ssize(content.read_only) + std::ssize(content.launcher_files) + 1,
           .bytes = BytesOf(assets) + std::ssize(content.app_json)};
 }
 

@@ -23,10 +23,11 @@ struct Written {
   int64_t changed = 0;          // bundles that the earlier version lacks or holds otherwise
 };
 
-// <folder>/app.json and <folder>/assets/.
+// <folder>/app.json and <folder>/assets/, where the launcher's own files are in FirstRes/.
 Written WritePackage(const PackedContent& content, const std::string& folder);
 
 // <folder>/android/v<resource version>/, and last <folder>/android/version.ab. Other versions stay.
+// The launcher's files stay out: it shows them before it looks for an update.
 Written Publish(const PackedContent& content, const std::string& folder);
 
 // What WritePackage puts into assets/.

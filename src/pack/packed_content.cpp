@@ -10,6 +10,7 @@
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/md5.h"
 #include "engine/assets/resource_version.h"
+#include "engine/assets/resources.h"
 #include "pack/asset_checker.h"
 #include "pack/content_folder.h"
 #include "script/syntax_check.h"
@@ -21,6 +22,26 @@ using engine::WriteBundleArchive;
 using Dependencies = std::map<std::string, std::vector<std::string>>;
 
 constexpr std::string_view kScriptEnding = ".lua";
+
+// Where the launcher looks for its files, and the kinds that it takes there.
+constexpr struct {
+  std::string_view folder;
+  std::string_view endings[2];
+} kLauncherFiles[] = {{"UI/UpdateView/Prefabs/", {".template.json"}},
+                      {"UI/Textures/", {".png"}},
+                      {"UI/Image/", {".png"}},
+                      {"Sound/", {".ogg", ".wav"}}};
+
+bool LauncherTakes(std::string_view file) {
+  return std::ranges::any_of(kLauncherFiles, [&](const auto& place) {
+    if (!file.starts_with(place.folder)) return false;
+    const std::string_view name = file.substr(place.folder.size());
+    return name.find('/') == std::string_view::npos &&
+           std::ranges::any_of(place.endings, [&](std::string_view ending) {
+             return !ending.empty() && name.size() > ending.size() && name.ends_with(ending);
+           });
+  });
+}
 constexpr char kScriptManifest[] = "luascripts/luascripts";
 
 // The client compiles a module when it is first required, so one that does not compile would stop
@@ -53,7 +74,8 @@ std::string ManifestBundle(std::string_view folder, const Dependencies& dependen
 
 class Packer {
  public:
-  explicit Packer(std::string folder) : folder_(std::move(folder)) {}
+  Packer(std::string folder, PackedContent::TemplateCheck check_launcher_template)
+      : folder_(std::move(folder)), check_launcher_template_(std::move(check_launcher_template)) {}
 
   PackedContent Pack() {
     ReadAppInfo();
@@ -62,6 +84,7 @@ class Packer {
       Claim(own, "the packer");
     }
     CopyReadOnly();
+    CopyLauncherFiles();
     PackScripts();
     const Dependencies dependencies = PackAssets();
 
@@ -93,6 +116,32 @@ class Packer {
     for (const std::string& file : ListFiles(folder_ + "/readonly")) {
       Claim(file, "readonly/" + file);
       packed_.read_only[file] = base::ReadFile(folder_ + "/readonly/" + file);
+    }
+  }
+
+  // The package's own of the launcher's built-in resources, loaded as the launcher loads them:
+  // what they refer to and they lack is the client's own.
+  void CopyLauncherFiles() {
+    const std::string folder(engine::Resources::kPackageFolder);
+    std::vector<std::string> files = ListFiles(folder_ + "/" + folder.substr(0, folder.size() - 1));
+    for (std::string& file : files) {
+      if (!LauncherTakes(file)) {
+        base::Throw(
+            "{}{}: the launcher takes only templates (.template.json) in UI/UpdateView/Prefabs/, "
+            "pictures (.png) in UI/Textures/ and UI/Image/, and sounds (.ogg, .wav) in Sound/",
+            folder, file);
+      }
+      file.insert(0, folder);
+    }
+    AssetChecker checker(folder_, files,
+                         [](std::string_view other) { return &engine::Resources::Require(other); });
+    for (const std::string& file : files) {
+      checker.Check(file, [&](const engine::LoadedAsset& objects) {
+        const auto root = objects.main.As<engine::GameObject>();
+        if (root && check_launcher_template_) check_launcher_template_(file, *root);
+      });
+      Claim(file, file);
+      packed_.launcher_files[file] = base::ReadFile(folder_ + "/" + file);
     }
   }
 
@@ -158,12 +207,16 @@ class Packer {
   }
 
   std::string folder_;
+  PackedContent::TemplateCheck check_launcher_template_;
   PackedContent packed_;
   std::map<std::string, std::string> sources_;  // by output file
 };
 
 }  // namespace
 
-PackedContent PackedContent::Pack(const std::string& folder) { return Packer(folder).Pack(); }
+PackedContent PackedContent::Pack(const std::string& folder,
+                                  const TemplateCheck& check_launcher_template) {
+  return Packer(folder, check_launcher_template).Pack();
+}
 
 }  // namespace pack

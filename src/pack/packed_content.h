@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "base/callback.h"
 #include "engine/app_info.h"
+#include "engine/scene/game_object.h"
 
 namespace pack {
 
@@ -17,12 +19,17 @@ struct PackedContent {
 
   // Loads every asset as the client would, so it needs a base::ProcessScope and knows the
   // components that the program links. Throws an error that names the file and the field.
-  static PackedContent Pack(const std::string& folder);
+  // `check_launcher_template` is given each template of FirstRes/ with its path, to throw for what
+  // the launcher would miss in it.
+  using TemplateCheck = base::Callback<void(std::string_view file, engine::GameObject& root)>;
+  static PackedContent Pack(const std::string& folder,
+                            const TemplateCheck& check_launcher_template = {});
 
   engine::AppInfo info;
   std::string app_json;
   Files read_only;
-  Files bundles;  // with the two manifests
+  Files launcher_files;  // FirstRes/..., for the package alone
+  Files bundles;         // with the two manifests
   std::string version_bundle;
 };
 

@@ -8,6 +8,7 @@
 #include "core/config/system_config.h"
 #include "core/log/glog.h"
 #include "engine/assets/bundle_archive.h"
+#include "engine/assets/resources.h"
 #include "engine/device/time.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/text/text.h"
@@ -399,6 +400,16 @@ TEST_F(LauncherTest, TwoButtonDialogsAnswerOrJustClose) {
   Press("Entrance");
   EXPECT_EQ(answers, "yes no no ");
   EXPECT_FALSE(GameObject::Find("COutline_time"));
+}
+
+// What tz-pack holds a game's own templates to, and the screens use nothing else.
+TEST_F(LauncherTest, TheClientsOwnScreensHaveEveryPartThatTheLauncherUses) {
+  for (const FirstResTemplate* const screen :
+       {&kUpdateViewTemplate, &kUpdateConfirmViewTemplate, &kUpdateNoticeViewTemplate}) {
+    const std::string file =
+        fmt::format("FirstRes/UI/UpdateView/Prefabs/{}.template.json", screen->name);
+    EXPECT_NO_THROW(CheckFirstResTemplate(file, *engine::Resources::Load<GameObject>(file)));
+  }
 }
 
 TEST_F(LauncherTest, SingleBundlesLoadButCodeDoesNot) {

@@ -21,8 +21,12 @@ namespace fs = std::filesystem;
 using engine::AssetBundle;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
+
+const fs::path kClients = test::SourceDir() / "resources";
+const fs::path kClientsMusic = kClients / "FirstRes/Sound/firstsound.ogg";
 
 class PackTest : public test::EngineTest {
  protected:
@@ -106,6 +110,53 @@ TEST_F(PackTest, PublishesEachVersionWithATrueBuildManifest) {
   }
 }
 
+// The launcher shows them before it looks for an update, which therefore never brings them.
+TEST_F(PackTest, PutsTheLaunchersOwnFilesIntoThePackageAlone) {
+  const std::string logo = test::Png(4, 2, 0xff00ffff);
+  content.File("FirstRes/UI/Textures/logo_0.png", logo)
+      .File("FirstRes/UI/Image/star.png", test::Png(2, 2))
+      .File("FirstRes/Sound/firstsound.ogg", base::ReadFile(kClientsMusic))
+      .File("FirstRes/UI/UpdateView/Prefabs/Card.template.json",
+            R"({"components": [{"type": "Image", "sprite": "FirstRes/UI/Image/star.png"}],
+                "children": [{"name": "Back", "components": [
+                  {"type": "Image", "sprite": "FirstRes/UI/Image/fankui"}]}]})");
+  const PackedContent packed = Pack();
+  WritePackage(packed, out);
+  EXPECT_EQ(base::ReadFile(out / "assets/FirstRes/UI/Textures/logo_0.png"), logo);
+  EXPECT_TRUE(fs::exists(out / "assets/FirstRes/UI/UpdateView/Prefabs/Card.template.json"));
+  Publish(packed, dir() / "site");
+  EXPECT_THAT(ListFiles(dir() / "site/android/v1.0.0"), testing::Each(Not(HasSubstr("FirstRes"))));
+  EXPECT_FALSE(fs::exists(dir() / "site/android/v1.0.0/firstres"));
+
+  const test::Process::Result packaged = Run(content, "--package", dir() / "other");
+  EXPECT_THAT(packaged.out, HasSubstr("packaged 7 bundles and 6 other files"));
+  // A fault in them leaves the package as it was.
+  const Files before = Everything(out);
+  const auto expect_refused = [&](std::string_view message) {
+    const test::Process::Result refused = Run(content, "--package", out);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.err, StartsWith(fmt::format("tz-pack: {}", message)));
+    EXPECT_EQ(Everything(out), before);
+  };
+  content.File("FirstRes/UI/Image/star.png", "not a picture");
+  expect_refused("FirstRes/UI/Image/star.png: ");
+  content.File("FirstRes/UI/Image/star.png", test::Png(2, 2));
+
+  // A screen's template of the game's own has every part that the launcher uses.
+  const std::string prefabs = "FirstRes/UI/UpdateView/Prefabs/";
+  const std::string loading = base::ReadFile(kClients / prefabs / "UpdateView.template.json");
+  const std::string dialog = base::ReadFile(kClients / prefabs / "UpdateConfirmView.template.json");
+  content.File(prefabs + "UpdateView.template.json",
+               base::ReplaceAll(loading, R"({"type": "CButton"})", R"({"type": "CanvasGroup"})"));
+  expect_refused(prefabs +
+                 "UpdateView.template.json: the launcher needs a CButton on \"CButton_Tips\"");
+  content.File(prefabs + "UpdateView.template.json", loading)
+      .File(prefabs + "UpdateConfirmView.template.json",
+            base::ReplaceAll(dialog, R"("name": "CLabel_label")", R"("name": "CLabel_text")"));
+  expect_refused(prefabs +
+                 "UpdateConfirmView.template.json: the launcher needs a part \"CLabel_label\"");
+}
+
 TEST_F(PackTest, TheSameContentGivesTheSameBytesWhereverAndWhenever) {
   const Files first = PackageAssets(Pack());
   test::Content twin;
@@ -129,10 +180,23 @@ TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
       {"bundles/broken.png", "PNG", "broken.png: "},
       {"app.json", R"({"identifier": "a", "version": "1", "resourceVersion": "1.2"})",
        "app.json: resourceVersion: expected"},
+      // The launcher's own files, which it takes from the package before the client's.
+      {"FirstRes/UI/Textures/logo_0.png", "PNG", "FirstRes/UI/Textures/logo_0.png: "},
+      {"FirstRes/UI/UpdateView/Prefabs/UpdateView.template.json", "{\"children\": [",
+       "FirstRes/UI/UpdateView/Prefabs/UpdateView.template.json: "},
+      {"FirstRes/UI/UpdateView/Prefabs/UpdateView.template.json",
+       R"({"components": [{"type": "Image", "sprite": "UI/Textures/Bg.png"}]})",
+       "there is no built-in resource \"UI/Textures/Bg.png\""},
+      {"FirstRes/UI/Textures/logo_0.jpg", "",
+       "FirstRes/UI/Textures/logo_0.jpg: the launcher takes"},
+      {"FirstRes/UI/Textures/en/logo_0.png", "", "en/logo_0.png: the launcher takes only"},
+      {"FirstRes/Sound/firstsound.png", "", "FirstRes/Sound/firstsound.png: the launcher takes"},
+      {"readonly/FirstRes/Sound/firstsound.ogg", "", "is already made by readonly/FirstRes/"},
   };
   for (const auto& bad : cases) {
     test::Content other;
     Fill(other);
+    other.File("FirstRes/Sound/firstsound.ogg", base::ReadFile(kClientsMusic));
     other.File(bad.file, bad.bytes);
     EXPECT_THAT([&] { PackedContent::Pack(other.path()); },
                 ThrowsMessage<base::Error>(HasSubstr(bad.message)));

@@ -110,6 +110,53 @@ TEST(ClientTest, SaysWhyItCannotStart) {
   expect_failure("app.json");
 }
 
+// The loading screen, a few frames in, of a game that may bring its own launcher art.
+engine::Picture LoadingScreen(const std::string& content) {
+  const TempDir pictures;
+  const Process::Result run =
+      PackedGame(content).Run({"--frames", "10", "--screenshot", pictures / "loading.png"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return engine::Picture::Decode(pictures.Read("loading.png"));
+}
+
+// Rows counted from the bottom; true when every pixel of the row has the colour of its first.
+bool IsPlain(const engine::Picture& picture, int row) {
+  const uint8_t* const first = &picture.rgba[4 * row * picture.width];
+  for (int x = 0; x < picture.width; ++x) {
+    for (int channel = 0; channel < 3; ++channel) {
+      if (std::abs(first[4 * x + channel] - first[channel]) > 2) return false;
+    }
+  }
+  return true;
+}
+
+TEST(ClientTest, TheLoadingScreenShowsTheGamesOwnLogoAndNoOtherGamesName) {
+  const engine::Picture own =
+      LoadingScreen(Game(Content(), "GameMain = {}")
+                        .File("FirstRes/UI/Textures/logo_0.png", Png(64, 22, 0xff00ffff))
+                        .path());
+  // The logo is 640 by 220 units, 110 above the middle of a screen 750 high.
+  const float unit = own.height / 750.0f;
+  const int logo_row = static_cast<int>(own.height / 2 + 110 * unit);
+  for (const float across : {-300.0f, 0.0f, 300.0f}) {
+    const int x = static_cast<int>(own.width / 2 + across * unit);
+    const uint8_t* const pixel = &own.rgba[4 * (logo_row * own.width + x)];
+    EXPECT_GT(pixel[0], 240);
+    EXPECT_LT(pixel[1], 15);
+    EXPECT_GT(pixel[2], 240);
+  }
+
+  // Without launcher art, the upper part of the screen is a plain background, row by row.
+  const engine::Picture neutral = LoadingScreen(Game(Content(), "GameMain = {}").path());
+  const int plain_below = static_cast<int>(neutral.height / 2 - 60 * unit);
+  for (int row = plain_below; row < neutral.height; row += 5) EXPECT_TRUE(IsPlain(neutral, row));
+  // The sample brings its name and its hills.
+  const engine::Picture sample = LoadingScreen(SourceDir() / "sample");
+  EXPECT_FALSE(IsPlain(sample, logo_row - static_cast<int>(60 * unit)));
+  EXPECT_FALSE(IsPlain(sample, plain_below));
+}
+
 TEST(ClientTest, TheSampleRunsCleanlyInTheDefaultDataFolder) {
   const PackedGame game(SourceDir() / "sample");
   const TempDir home;

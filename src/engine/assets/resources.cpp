@@ -1,14 +1,25 @@
 #include "engine/assets/resources.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "base/error.h"
+#include "base/files.h"
+#include "engine/application.h"
 #include "engine/assets/asset_file.h"
 #include "engine/assets/embedded_files.h"
 #include "engine/assets/loaded_assets.h"
+#include "engine/device/console.h"
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+
+bool Names(std::string_view file, std::string_view path) {
+  return AssetKind::Of(file) && (file == path || AssetFile::WithoutEnding(file) == path);
+}
 
 // Those that `path` names with or without their ending.
 std::vector<const EmbeddedFile*> AssetFilesAt(std::string_view path) {
@@ -16,23 +27,71 @@ std::vector<const EmbeddedFile*> AssetFilesAt(std::string_view path) {
   const std::vector<EmbeddedFile>& files = EmbeddedFiles();
   auto file = std::ranges::lower_bound(files, path, {}, &EmbeddedFile::path);
   for (; file != files.end() && file->path.starts_with(path); ++file) {
-    if (!AssetKind::Of(file->path)) continue;
-    if (file->path == path || AssetFile::WithoutEnding(file->path) == path) found.push_back(&*file);
+    if (Names(file->path, path)) found.push_back(&*file);
   }
   return found;
+}
+
+// The same among the package's files, for a path below the folder that it may bring.
+std::vector<std::string> PackageFilesAt(std::string_view path) {
+  std::vector<std::string> found;
+  const size_t slash = path.rfind('/');
+  if (Application::data_path().empty() || !path.starts_with(Resources::kPackageFolder) ||
+      !base::IsContainedName(path) || slash == std::string_view::npos) {
+    return found;
+  }
+  const std::string_view folder = path.substr(0, slash + 1);
+  std::error_code error;
+  fs::directory_iterator entry(Application::streaming_assets_path() + "/" + std::string(folder),
+                               error);
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    std::string file = std::string(folder) + entry->path().filename().string();
+    if (entry->is_regular_file(error) && Names(file, path)) found.push_back(std::move(file));
+  }
+  std::ranges::sort(found);
+  return found;
+}
+
+const LoadedAsset& Make(const std::string& key, const AssetFile& file) {
+  return LoadedAssets::Get().Add(
+      key, file.Make([](std::string_view other) { return &Resources::Require(other); }));
 }
 
 const LoadedAsset& LoadEmbedded(const EmbeddedFile& embedded) {
   const std::string key = fmt::format("builtin:{}", embedded.path);
   if (const LoadedAsset* const loaded = LoadedAssets::Get().Find(key)) return *loaded;
-  const AssetFile file(std::string(embedded.path), std::string(embedded.bytes));
-  return LoadedAssets::Get().Add(
-      key, file.Make([](std::string_view other) { return &Resources::Require(other); }));
+  return Make(key, AssetFile(std::string(embedded.path), std::string(embedded.bytes)));
+}
+
+// Null for a file that cannot be read, which then gives way to the client's own. Unlike the
+// client's, the package's files may have been changed since they were packed.
+const LoadedAsset* LoadPackaged(const std::string& file) {
+  const std::string key = fmt::format("package:{}", file);
+  if (const LoadedAsset* const loaded = LoadedAssets::Get().Find(key)) return loaded;
+  static std::set<std::string> loading;
+  if (loading.contains(file)) base::Throw("{} comes to refer to itself", file);
+  struct Mark {
+    explicit Mark(const std::string& file) : at(loading.insert(file).first) {}
+    ~Mark() { loading.erase(at); }
+    std::set<std::string>::iterator at;
+  } const mark(file);
+  try {
+    return &Make(
+        key, AssetFile(file, base::ReadFile(Application::streaming_assets_path() + "/" + file)));
+  } catch (const base::Error& error) {
+    Console::Error(fmt::format("the package's {}; the client's own stands in", error.what()));
+    return nullptr;
+  }
 }
 
 }  // namespace
 
 Handle<Object> Resources::Load(std::string_view path, const Type& wanted) {
+  for (const std::string& file : PackageFilesAt(path)) {
+    if (const LoadedAsset* const asset = LoadPackaged(file)) {
+      if (Object* const found = asset->Facet(wanted)) return found;
+    }
+  }
   for (const EmbeddedFile* const file : AssetFilesAt(path)) {
     if (Object* const found = LoadEmbedded(*file).Facet(wanted)) return found;
   }
@@ -40,6 +99,9 @@ Handle<Object> Resources::Load(std::string_view path, const Type& wanted) {
 }
 
 const LoadedAsset& Resources::Require(std::string_view path) {
+  for (const std::string& file : PackageFilesAt(path)) {
+    if (const LoadedAsset* const asset = LoadPackaged(file)) return *asset;
+  }
   const std::vector<const EmbeddedFile*> files = AssetFilesAt(path);
   if (files.empty()) base::Throw("there is no built-in resource \"{}\"", path);
   return LoadEmbedded(*files.front());

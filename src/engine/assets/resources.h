@@ -9,10 +9,13 @@ namespace engine {
 
 struct LoadedAsset;
 
-// The built-in resources: the files of resources/, which are embedded in the programs. Also the
-// ways to let go of assets.
+// The built-in resources: the files of resources/, which are embedded in the programs, and those
+// that the package brings in its assets/FirstRes/. Each of those stands in for the client's own of
+// the same path, unless it cannot be read. Also the ways to let go of assets.
 class Resources {
  public:
+  static constexpr std::string_view kPackageFolder = "FirstRes/";
+
   // `path` may leave out the ending: "FirstRes/Sound/firstsound". The same object each time, for as
   // long as it lives. Empty when there is no such file, or nothing in it stands for a `wanted`.
   static Handle<Object> Load(std::string_view path, const Type& wanted = Object::StaticType());
@@ -24,7 +27,7 @@ class Resources {
   // For a reference in another asset: throws when there is no such file.
   static const LoadedAsset& Require(std::string_view path);
 
-  // A file as it is, of any ending: "shaders/unlit.vert".
+  // A file of resources/ as it is, of any ending: "shaders/unlit.vert".
   static std::optional<std::string_view> Read(std::string_view file);
 
   // At the start of the next frame, destroys every asset and template that no handle leads to,

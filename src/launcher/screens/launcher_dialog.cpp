@@ -26,7 +26,7 @@ void LauncherDialog::OpenView(ConfirmType type, std::string content, Answer call
 }
 
 void LauncherDialog::LoadObj() {
-  screen_.Load(layout_.template_name);
+  screen_.Load();
   const Press press = press_;
   screen_.SetClick(layout_.left, [press] { press(false); });
   screen_.SetClick(layout_.right, [press] { press(true); });

@@ -18,13 +18,14 @@ class LauncherDialog {
 
   // Paths in the template. A button's caption is its child "label".
   struct Layout {
-    const char* template_name;
+    const FirstResTemplate* screen;
     const char *left, *right, *middle, *title, *content;
     bool translates_message;  // the title and the content; captions always are
     void (*decorate)(const LauncherDialog& dialog);  // a screen that has just been loaded
   };
 
-  LauncherDialog(const Layout& layout, Press press) : layout_(layout), press_(press) {}
+  LauncherDialog(const Layout& layout, Press press)
+      : layout_(layout), press_(press), screen_(*layout.screen) {}
 
   bool IsOpen() const { return screen_.object() && screen_.object()->active_self(); }
 

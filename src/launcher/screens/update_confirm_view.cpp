@@ -5,7 +5,7 @@
 namespace tz {
 
 UpdateConfirmView::UpdateConfirmView()
-    : dialog_({.template_name = "UpdateConfirmView",
+    : dialog_({.screen = &kUpdateConfirmViewTemplate,
                .left = "cancel",
                .right = "confirm",
                .middle = "middle",

@@ -11,7 +11,7 @@ namespace tz {
 ENGINE_TYPE(UpdateNoticeView, "Vek.TZ.UpdateNoticeView") {}
 
 UpdateNoticeView::UpdateNoticeView()
-    : dialog_({.template_name = "UpdateNoticeView",
+    : dialog_({.screen = &kUpdateNoticeViewTemplate,
                .left = "Entrance",
                .right = "Refresh",
                .middle = "Confirm",

@@ -34,6 +34,7 @@ constexpr char kMark[] = "loading/CSprite_biaoqingfuhao";
 constexpr char kFill[] = "loading/CSprite_fill";
 constexpr char kProblemButton[] = "CButton_Tips";
 constexpr char kDownloadLabel[] = "progressLbl";
+constexpr char kLogo[] = "CTexture_logo";
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void UpdateView::OpenView() {
 }
 
 void UpdateView::LoadObj() {
-  screen_.Load("UpdateView");
+  screen_.Load();
   UIAdaptation();
   icon_ = GetIconSp(0);
   screen_.SetSprite(kFace, icon_);
@@ -56,9 +57,12 @@ void UpdateView::LoadObj() {
   AddMusic();
 
   screen_.SetTexture("Bg", FirstResScreen::GetTexture("bg_1"));
-  const auto logo = FirstResScreen::GetTexture(
+  // The client's own resources have no logo, which is the game's to bring.
+  auto logo = FirstResScreen::GetTexture(
       fmt::format("logo_{}", LanguageUtils::Instance().GetLanguageIdx()));
-  screen_.SetTexture("CTexture_logo", logo ? logo : FirstResScreen::GetTexture("logo_0"));
+  if (!logo) logo = FirstResScreen::GetTexture("logo_0");
+  screen_.SetTexture(kLogo, logo);
+  screen_.Part(kLogo).SetActive(static_cast<bool>(logo));
   screen_.SetClick(kProblemButton, &OnClickProblem);
 }
 

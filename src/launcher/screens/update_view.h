@@ -51,7 +51,7 @@ class UpdateView final : public MonoSingleton<UpdateView> {
   void ShowBar(float fill, int percent);
   void UpdateComplete();
 
-  FirstResScreen screen_;
+  FirstResScreen screen_{kUpdateViewTemplate};
   bool animating_ = false;
   UpdateState state_ = UpdateState::None;
   base::Action completion_;

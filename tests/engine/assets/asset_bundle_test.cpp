@@ -196,5 +196,35 @@ TEST_F(AssetBundleTest, EveryBuiltInResourceIsEmbeddedAndLoads) {
   EXPECT_FALSE(Resources::Load("No/Such/Thing"));
 }
 
+// A package may bring the launcher's files: each stands in for the client's own of its path.
+TEST_F(AssetBundleTest, ThePackagesLauncherFilesComeBeforeTheClientsOwn) {
+  const std::string folder = "package/assets/FirstRes/UI/";
+  dir().Write(folder + "Image/fankui.png", test::Png(3, 1));
+  dir().Write(folder + "Image/biaoqing1.png", "damaged");
+  dir().Write(folder + "Textures/card.template.json",
+              R"({"components": [{"type": "Test.Poster", "sprite": "FirstRes/UI/Image/fankui.png"}],
+                  "children": [{"name": "Back", "components": [{"type": "Test.Poster",
+                    "sprite": "FirstRes/UI/Image/heisemengbang"}]}]})");
+
+  EXPECT_EQ(Resources::Load<Texture>("FirstRes/UI/Image/fankui")->width(), 3);
+  const auto card = Resources::Load<GameObject>("FirstRes/UI/Textures/card");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->GetComponent<Poster>()->sprite->texture()->width(), 3);
+  // What the package lacks, or cannot be read, is the client's own.
+  EXPECT_EQ(card->transform().Find("Back")->GetComponent<Poster>()->sprite,
+            Resources::Load<Sprite>("FirstRes/UI/Image/heisemengbang"));
+  EXPECT_EQ(Resources::Load<Texture>("FirstRes/UI/Image/biaoqing1")->width(), 64);
+  ExpectLogged("the package's FirstRes/UI/Image/biaoqing1.png: ");
+  // As a file changed since it was packed may.
+  dir().Write(folder + "Textures/loop.template.json",
+              R"({"components": [{"type": "Test.Poster", "frame": "FirstRes/UI/Textures/loop"}]})");
+  EXPECT_FALSE(Resources::Load<Poster>("FirstRes/UI/Textures/loop"));
+  ExpectLogged("loop.template.json comes to refer to itself");
+  // The package brings nothing else, nor anything from outside its folder.
+  dir().Write("package/assets/Other/poster.png", test::Png(5, 5));
+  EXPECT_FALSE(Resources::Load("Other/poster"));
+  EXPECT_FALSE(Resources::Load("FirstRes/../Other/poster.png"));
+}
+
 }  // namespace
 }  // namespace engine
