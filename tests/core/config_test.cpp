@@ -56,11 +56,23 @@ TEST_F(ConfigTest, ValuesReadAsTextAndFlagsCompareExactly) {
   EXPECT_EQ(Config::OutsideResPath(), "/dev/android/resoutput");
 }
 
-TEST_F(ConfigTest, MalformedOverridesAreDeleted) {
-  const auto path = dir().Write("extcfg.json", R"({"ResFromAB": "false")");
-  Config::Init("{}");
+TEST_F(ConfigTest, MalformedOverridesAreDeletedWithALineThatNamesThem) {
+  dir().Write("package/assets/syscfg.json", "{}");
+  const std::filesystem::path path = dir() / "extcfg.json";
+
+  // A link to nowhere is no file, so nothing is read or deleted, and nothing said.
+  std::filesystem::create_symlink(dir() / "nowhere.json", path);
+  ASSERT_TRUE(Load());
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_THAT(GLog::GetLogInfo(), testing::Not(HasSubstr("extcfg.json")));
+
+  std::filesystem::remove(path);
+  dir().Write("extcfg.json", R"({"ResFromAB": "false")");
+  ASSERT_TRUE(Load());
   EXPECT_TRUE(Config::IsResFromAB());
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+  EXPECT_THAT(GLog::GetLogInfo(),
+              HasSubstr(Config::ExtSyscfgPath() + " cannot be read and was deleted: "));
 }
 
 TEST_F(ConfigTest, StartUpFailsWithTheReasonForUnusableSettings) {

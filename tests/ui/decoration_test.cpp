@@ -141,6 +141,25 @@ TEST_F(ImageLabelTest, EmojiRecordsAreKeptAndMalformedOnesWarn) {
   ExpectLogged("not prefix#fps", 2);
 }
 
+TEST_F(DecorationTest, AFontWarnsOnceOfEachEntryThatItCannotDraw) {
+  const std::string atlas = AddAtlas("Fonts", "Digits", {{"w10", 10, 20}, {"w30", 30, 20}});
+  Open({Node("font", {},
+             fmt::format(R"({{"type": "CFont", "atlas": "{}",
+                 "keyList": ["1", "2", "3"], "valueList": ["w10", "w20"]}})",
+                         atlas)),
+        Node("label", kArea, R"({"type": "CImageLabel", "_font": "../font", "_text": "12"})")});
+  ExpectLogged(R"(the image font "font" has 3 keys but 2 sprite names, none for the key "3")");
+  ExpectLogged(
+      R"(the image font "font" draws the key "2" with the sprite "w20", which its atlas "Digits" lacks)");
+
+  RunLua("label.Text = '21'  label:RefreshLabel()");
+  RunLua("font.valueList = {'w10', 'w30', 'w30', 'w30'}  label.Text = '3'");
+  ExpectLogged(
+      R"(the image font "font" has 3 keys but 4 sprite names, no key for the sprite "w30")");
+  RunLua("font.atlas = nil  label:RefreshLabel()");
+  ExpectLogged(R"(the image font "font" has no atlas)");
+}
+
 TEST_F(DecorationTest, AnimationShowsTheSecondFrameFirstAndStopsOnTheLast) {
   const std::string atlas =
       AddAtlas("Fx", "Fx", {{"run2", 3, 1}, {"run0", 1, 1}, {"idle", 9, 1}, {"run10", 2, 1}});

@@ -123,15 +123,25 @@ TEST_F(TemplateFieldsTest, ScriptsKeepTheNamesTheyKnow) {
   for (const char* pressed : {"tab", "box", "input", "entry"}) driver.Click(Find(pressed));
   EXPECT_THAT(sounds, ElementsAre("again", "again", "again", "again"));
 
-  // Each name belongs to one side.
+  // The data model's names are not the scripts'.
   ExpectLuaError("log(animation._mFps)", "_mFps");
+}
+
+TEST_F(TemplateFieldsTest, ATemplateMayGiveAFieldByEitherNameButOnce) {
+  Open({Node("box", {20, 500, 100, 40},
+             std::string(kSprite) + R"({"type": "CCheckBox", "Sound": "box"})"),
+        Node("skew", {140, 500, 100, 40},
+             R"({"type": "UISkewSprite", "showWhiteSource": true, "OffsetRightTop": [0, 5, 0]})")});
+  driver.Click(Find("box"));
+  EXPECT_THAT(sounds, ElementsAre("box"));
+  EXPECT_EQ(LogOf("log(skew.OffsetRightTop.y)"), "5");
+
   EXPECT_THAT(
       [] {
-        test::Template(R"({"components": [{"type": "UISkewSprite",
-                                         "OffsetRightTop": [1, 0, 0]}]})");
+        test::Template(R"({"components": [{"type": "CCheckBox", "_sound": "a", "Sound": "b"}]})");
       },
       testing::ThrowsMessage<base::Error>(
-          HasSubstr("components[0].OffsetRightTop: unknown field")));
+          HasSubstr(R"(components[0]._sound: the field is given already, as "Sound")")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "base/error.h"
@@ -85,12 +86,16 @@ int Integer(const Json& document, const std::string& key, int fallback) {
   return *number;
 }
 
-// A file that cannot be used is deleted; one that is absent is no different.
+// A file that cannot be used is deleted, and the log says so; one that is absent is no different.
 Json LoadOverrides(const std::string& path) {
+  std::error_code unknown;
+  if (!std::filesystem::exists(path, unknown) && !unknown) return Json::object();
   try {
     return ParseObject(base::ReadFile(path));
-  } catch (const std::exception&) {
-    unlink(path.c_str());
+  } catch (const std::exception& error) {
+    const bool deleted = unlink(path.c_str()) == 0;
+    GLog::Warning(fmt::format("{} cannot be read {}: {}", path,
+                              deleted ? "and was deleted" : "nor deleted", error.what()));
     return Json::object();
   }
 }

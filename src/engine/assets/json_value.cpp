@@ -90,10 +90,19 @@ void JsonValue::ReadFields(Object& object, Names others) const {
 }
 
 void JsonValue::ReadMembers(const std::vector<Field>& fields, void* owner, Names others) const {
+  // Only a field of two names can be given twice; each such one read, and the name it was given.
+  std::vector<std::pair<const Field*, std::string_view>> twice_named;
   for (const auto& [name, value] : Members()) {
     if (Contains(others, name)) continue;
     const Field* const field = FindDataField(fields, name);
     if (!field) value.Fail("unknown field");
+    if (field->name != field->data_name) {
+      for (const auto& [earlier, given_as] : twice_named) {
+        if (earlier == field)
+          value.Fail(fmt::format("the field is given already, as \"{}\"", given_as));
+      }
+      twice_named.emplace_back(field, name);
+    }
     value.Read(*field->shape, field->address(owner));
   }
 }

@@ -22,7 +22,7 @@ struct Field {
   using Fill = void (*)(void* value, void* context);
 
   // Scripts know the field by `name`; templates and other stored data by `data_name`, which is
-  // the same unless the declaration gives both.
+  // the same unless the declaration gives both, and by `name` as well.
   std::string_view name;
   std::string_view data_name;
   const Shape* shape;
@@ -78,7 +78,7 @@ struct Shape {
   std::vector<Field> fields;
 };
 
-// By the name that templates and other stored data use.
-const Field* FindDataField(const std::vector<Field>& fields, std::string_view data_name);
+// By either name: stored data may use the scripts' name too.
+const Field* FindDataField(const std::vector<Field>& fields, std::string_view name);
 
 }  // namespace engine

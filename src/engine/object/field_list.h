@@ -25,8 +25,8 @@ class FieldList {
   explicit FieldList(std::vector<engine::Field>& fields) : fields_(fields) {}
 
   // Declares a field for templates, copies and scripts. The first two write the member directly,
-  // before the object wakes; scripts go through `kSetter` when there is one. A template names the
-  // field `data_name` where the data model's name differs from the one scripts use.
+  // before the object wakes; scripts go through `kSetter` when there is one. Where the data model's
+  // name differs from the one scripts use, it is `data_name`, and a template may use either.
   template <auto kMember, auto kSetter = nullptr>
   void Field(std::string_view name, std::string_view data_name = {}) {
     using Value = std::remove_reference_t<decltype(std::declval<Owner&>().*kMember)>;

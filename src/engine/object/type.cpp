@@ -18,12 +18,28 @@ Types& Registered() {
   return types;
 }
 
+// Stored data may name a field by either of its names, so no name may stand for two fields. A
+// class may declare a field of the same stored name again, to hide the inherited one.
+void CheckFieldNames(std::string_view type, const std::vector<Field>& fields) {
+  for (const Field& twice_named : fields) {
+    if (twice_named.name == twice_named.data_name) continue;
+    for (const Field& other : fields) {
+      if (other.data_name == twice_named.data_name) continue;
+      if (other.name == twice_named.name || other.data_name == twice_named.name) {
+        base::Throw("two fields of {} answer to \"{}\": \"{}\" and \"{}\"", type, twice_named.name,
+                    twice_named.data_name, other.data_name);
+      }
+    }
+  }
+}
+
 }  // namespace
 
-const Field* FindDataField(const std::vector<Field>& fields, std::string_view data_name) {
+const Field* FindDataField(const std::vector<Field>& fields, std::string_view name) {
   // From the back, so that a class's own declaration hides an inherited one.
-  const auto found =
-      std::ranges::find(fields.rbegin(), fields.rend(), data_name, &Field::data_name);
+  const auto found = std::ranges::find_if(fields.rbegin(), fields.rend(), [&](const Field& field) {
+    return field.data_name == name || field.name == name;
+  });
   return found == fields.rend() ? nullptr : &*found;
 }
 
@@ -35,6 +51,7 @@ Type::Type(std::string_view full_name, const Type* base, void (*describe)(Type&)
     essential_ = base->essential_;
   }
   describe(*this);
+  CheckFieldNames(full_name, fields_);
 
   Types& types = Registered();
   if (!types.by_name.emplace(name(), this).second) base::Throw("two types are named {}", name());

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "base/error.h"
 #include "base/process_state.h"
@@ -21,6 +23,24 @@ void CheckSize(int width, int height) {
     base::Throw("a texture cannot be {} by {} pixels: each side must be from 1 to {}", width,
                 height, Texture::kMaxSize);
   }
+}
+
+void CheckPictureSize(int64_t width, int64_t height) {
+  if (width > Texture::kMaxSize || height > Texture::kMaxSize) {
+    base::Throw("the picture is too large: {} by {} pixels, where each side may be at most {}",
+                width, height, Texture::kMaxSize);
+  }
+}
+
+// The width and height in a PNG's header: after the signature, the first chunk's length and type.
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(std::string_view file) {
+  if (file.size() < 24 || file.substr(12, 4) != "IHDR") return std::nullopt;
+  const auto word = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(file[i]);
+    return value;
+  };
+  return std::pair(word(16), word(20));
 }
 
 // The temporary render textures that wait for their next use.
@@ -83,11 +103,16 @@ Picture Picture::Decode(std::string_view file) {
   int width = 0, height = 0, channels = 0;
 
   // The decoder knows many more formats; downloads have no business reaching those.
-  const bool known = file.starts_with("\x89PNG") || file.starts_with("\xff\xd8");
-  if (!known || !stbi_info_from_memory(bytes, size, &width, &height, &channels)) {
-    base::Throw("not a PNG or JPEG picture");
+  const bool png = file.starts_with("\x89PNG");
+  if (!png && !file.starts_with("\xff\xd8")) base::Throw("not a PNG or JPEG picture");
+  // It refuses a PNG too large for it without saying how large, so that is read first.
+  if (const auto png_size = png ? PngSize(file) : std::nullopt) {
+    CheckPictureSize(png_size->first, png_size->second);
   }
-  CheckSize(width, height);
+  if (!stbi_info_from_memory(bytes, size, &width, &height, &channels)) {
+    base::Throw("the picture is damaged");
+  }
+  CheckPictureSize(width, height);
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
       stbi_load_from_memory(bytes, size, &width, &height, &channels, 4), &stbi_image_free);
   if (!decoded) base::Throw("the picture is damaged");

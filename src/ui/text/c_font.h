@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "ui/text/symbol_table.h"
 
@@ -24,6 +25,17 @@ class CFont : public SymbolTable {
 
   // The same for the UTF-16 units of `text` from `offset` up to `text_length`.
   std::optional<std::string> MatchSymbol(std::string_view text, int offset, int text_length) const;
+
+  // Warns of each entry that cannot be drawn: a key without a sprite name or a sprite name without
+  // a key, where the lists differ in length, and a sprite that the atlas lacks. Each warning comes
+  // once, and the font is looked over again only once it has changed.
+  void CheckSymbols();
+
+ private:
+  void Warn(std::string message);
+
+  int checked_edits_ = -1;
+  std::set<std::string, std::less<>> warned_;
 };
 
 }  // namespace tz

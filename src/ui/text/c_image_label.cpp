@@ -43,6 +43,7 @@ void CImageLabel::Update() {
 void CImageLabel::RefreshLabel() {
   changed_ = false;
   if (!font_ || game_object().is_template()) return;
+  font_->CheckSymbols();
   total_length_ = 0;
   HideSymbols();
   if (text_.empty()) return;

@@ -9,12 +9,30 @@
 namespace tz {
 
 ENGINE_TYPE(SymbolTable, "SymbolTable") {
-  type.Field<&SymbolTable::atlas_>("atlas");
-  type.Field<&SymbolTable::keys_>("keyList");
-  type.Field<&SymbolTable::values_>("valueList");
+  type.Field<&SymbolTable::atlas_, &SymbolTable::set_atlas>("atlas");
+  type.Field<&SymbolTable::keys_, &SymbolTable::set_keys>("keyList");
+  type.Field<&SymbolTable::values_, &SymbolTable::set_values>("valueList");
 }
 
-void SymbolTable::MarkAsChanged() { GameUIAgent::MarkEdited(game_object()); }
+void SymbolTable::set_atlas(engine::Handle<CAtlas> atlas) {
+  atlas_ = std::move(atlas);
+  ++edits_;
+}
+
+void SymbolTable::set_keys(std::vector<std::string> keys) {
+  keys_ = std::move(keys);
+  ++edits_;
+}
+
+void SymbolTable::set_values(std::vector<std::string> values) {
+  values_ = std::move(values);
+  ++edits_;
+}
+
+void SymbolTable::MarkAsChanged() {
+  ++edits_;
+  GameUIAgent::MarkEdited(game_object());
+}
 
 void SymbolTable::OnDestroy() {
   atlas_ = nullptr;

@@ -16,6 +16,11 @@ class SymbolTable : public engine::Component {
  public:
   const engine::Handle<CAtlas>& atlas() const { return atlas_; }
 
+  // Scripts that write the fields go through these.
+  void set_atlas(engine::Handle<CAtlas> atlas);
+  void set_keys(std::vector<std::string> keys);
+  void set_values(std::vector<std::string> values);
+
   void MarkAsChanged();
 
   // Empties the table. Scripts may call it too.
@@ -25,6 +30,8 @@ class SymbolTable : public engine::Component {
   SymbolTable() = default;
 
   const std::vector<std::string>& keys() const { return keys_; }
+  const std::vector<std::string>& values() const { return values_; }
+  int edits() const { return edits_; }             // counts every change made after loading
   int IndexOf(std::string_view key) const;         // of the first; -1 when there is none
   const std::string* ValueAt(size_t index) const;  // null for a key without a value
 
@@ -40,6 +47,7 @@ class SymbolTable : public engine::Component {
   engine::Handle<CAtlas> atlas_;
   std::vector<std::string> keys_;
   std::vector<std::string> values_;
+  int edits_ = 0;
 };
 
 }  // namespace tz

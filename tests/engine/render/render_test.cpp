@@ -68,6 +68,9 @@ TEST_F(RenderTest, BadAssetsAreRefusedWithThePlaceOfTheFault) {
     std::string file, text, complaint;
   } cases[] = {
       {"a.png", "GIF89a", "not a PNG"},
+      {"a.png", test::PngClaiming(65535, 65535),
+       "a.png: the picture is too large: 65535 by 65535 pixels, where each side may be at most "
+       "8192"},
       {"a.png", test::Png(64, 64).substr(0, 50), "damaged"},
       {"a.material.json", R"({"shader": "Nope"})", "shader: there is no shader \"Nope\""},
       {"a.material.json", R"({"shader": "Model/Cell", "_Ref": null})", "_Ref: the shader"},

@@ -4,12 +4,26 @@
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace test {
 namespace {
 
 void AppendLittleEndian(std::string& bytes, int value, int size) {
   for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+}
+
+void AppendBigEndian(std::string& bytes, uint32_t value) {
+  for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(value >> shift);
+}
+
+uint32_t Crc32(std::string_view bytes) {
+  uint32_t crc = 0xffffffff;
+  for (const char byte : bytes) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+  }
+  return ~crc;
 }
 
 }  // namespace
@@ -32,6 +46,16 @@ std::string Png(int width, int height, const std::function<uint32_t(int, int)>& 
   };
   stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4);
   return png;
+}
+
+std::string PngClaiming(uint32_t width, uint32_t height) {
+  std::string png = Png(1, 1);
+  std::string header = "IHDR";  // the first chunk, after the signature and its length
+  AppendBigEndian(header, width);
+  AppendBigEndian(header, height);
+  header += png.substr(24, 5);  // depth, colour type, compression, filter, interlace
+  AppendBigEndian(header, Crc32(header));
+  return png.replace(12, header.size(), header);
 }
 
 std::string Wav(float seconds, int channels, int frequency) {
