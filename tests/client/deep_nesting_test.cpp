@@ -166,6 +166,33 @@ TEST_F(DeepNestingTest, EveryReaderRefusesItOrReadsItWithoutRecursion) {
       {"cjson.encode",
        [&] { return Lua("return select(2, pcall(cjson.encode, tables))").ToString(); },
        "Cannot serialise, excessive nesting (1001)"},
+      {"cjson.decode with its limit raised",
+       [&] {
+         return Lua("cjson.decode_max_depth(1e6) return select(2, pcall(cjson.decode, lists))")
+             .ToString();
+       },
+       "Found too many nested data structures (10001)"},
+      {"cjson.encode with its limit raised",
+       [&] {
+         return Lua("cjson.encode_max_depth(1e6) return select(2, pcall(cjson.encode, tables))")
+             .ToString();
+       },
+       "Cannot serialise, excessive nesting (10001)"},
+      {"a new cjson with its limits raised",
+       [&] {
+         return Lua(R"(local json = cjson.new()
+           json.decode_max_depth(1e5) json.encode_max_depth(1 << 40)
+           return select(2, pcall(json.decode, lists)) .. select(2, pcall(json.encode, tables)))")
+             .ToString();
+       },
+       "structures (10001) at character 10001Cannot serialise, excessive nesting (10001)"},
+      {"cjson.safe with its limit raised",
+       [&] {
+         return Lua(R"(local safe = require("cjson.safe") safe.decode_max_depth(1e6)
+           return select(2, safe.decode(lists)))")
+             .ToString();
+       },
+       "Found too many nested data structures (10001)"},
       {"Lua's compiler",
        [&] {
          return Lua("return select(2, load('return ' .. ('{'):rep(1e5) .. ('}'):rep(1e5)))")
@@ -194,6 +221,17 @@ TEST_F(DeepNestingTest, EveryReaderRefusesItOrReadsItWithoutRecursion) {
     SCOPED_TRACE(reader);
     EXPECT_THAT(Outcome(read), HasSubstr(outcome));
   }
+}
+
+// The bound on lua-cjson's depth leaves any depth below it to the scripts.
+TEST_F(DeepNestingTest, CjsonReadsAndWritesAsDeepAsItsBound) {
+  SetGlobal("lists", Nested("[", "]", 10'000));
+  EXPECT_EQ(Lua("cjson.decode_max_depth(1e6) cjson.encode_max_depth(1e6) "
+                "return cjson.decode_max_depth() + cjson.encode_max_depth()"),
+            20'000);
+  EXPECT_EQ(Eval("#require('cjson').encode(require('cjson').decode(lists))"), 20'000);
+  EXPECT_EQ(Eval("require('cjson').decode_max_depth(5)"), 5);
+  ExpectLuaError("require('cjson').decode_max_depth('deep')", "bad argument #1");
 }
 
 }  // namespace
