@@ -56,10 +56,12 @@ class DeepNestingTest : public test::ScriptTest {
   }
 
   // A bundle of that one file in the package, as the loader opens it.
-  std::string LoadBundle(const std::string& file, const std::string& text) {
+  auto OpenBundle(const std::string& file, const std::string& text) {
     dir().Write("package/assets/deep.ab", engine::WriteBundleArchive({{file, text}}));
-    const auto bundle =
-        engine::AssetBundle::LoadFromFile(Application::data_path() + "!assets/deep.ab");
+    return engine::AssetBundle::LoadFromFile(Application::data_path() + "!assets/deep.ab");
+  }
+  std::string LoadBundle(const std::string& file, const std::string& text) {
+    const auto bundle = OpenBundle(file, text);
     return bundle ? std::to_string(bundle->LoadAllAssets().size()) + " assets" : "";
   }
 
@@ -110,10 +112,8 @@ TEST_F(DeepNestingTest, EveryReaderRefusesItOrReadsItWithoutRecursion) {
        "a.manifest.json: " + std::string(refused)},
       {"a bundle manifest's chain of dependencies",
        [&] {
-         LoadBundle("m.manifest.json", manifest_chain);
-         const auto bundle =
-             engine::AssetBundle::LoadFromFile(Application::data_path() + "!assets/deep.ab");
-         const auto manifest = bundle->LoadAsset<engine::AssetBundleManifest>("m");
+         const auto manifest = OpenBundle("m.manifest.json", manifest_chain)
+                                   ->LoadAsset<engine::AssetBundleManifest>("m");
          return std::to_string(manifest->GetAllDependencies("b0").size());
        },
        std::to_string(kLevels)},
@@ -149,9 +149,10 @@ TEST_F(DeepNestingTest, EveryReaderRefusesItOrReadsItWithoutRecursion) {
          SystemConfig::InitAppConfig(nlohmann::json({{"rawString", lists}}).dump());
          const std::string url =
              SystemConfig::GetAppCfg("rawString", std::vector<std::string>{"Update", "bundleURL"});
-         return url + GLog::GetLogInfo();
+         const std::string log = GLog::GetLogInfo();
+         return fmt::format("\"{}\", {}", url, log.substr(log.find("[ERROR]")));
        },
-       "json cant not args:   rawString ; Update ; bundleURL"},
+       "\"\", [ERROR]: json cant not args:   rawString ; Update ; bundleURL"},
       {"the SDK's messages to the launcher",
        [&] {
          PymSdkCallback::InitCallback();
