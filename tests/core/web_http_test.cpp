@@ -38,6 +38,9 @@ class WebHttpTest : public test::EngineTest {
     };
     server_.Get("/([0-9]+)", answer).Post("/([0-9]+)", answer);
     server_.Get("/moved", [](auto&, Response& response) { response.set_redirect("/200?body=7"); });
+    server_.Get("/deep", [](auto&, Response& response) {
+      response.body = std::string(100'000, '[') + std::string(100'000, ']');
+    });
     server_.Get("/silent", [this](auto&, auto&) {
       silent_request_came = true;
       ended_.wait();
@@ -82,6 +85,7 @@ TEST_F(WebHttpTest, GetAnswersTheBodyOrNothing) {
   EXPECT_EQ(WebHttp::HttpGet(Url("/200?body=%5B1,2%5D")), nlohmann::json({1, 2}));
   EXPECT_EQ(WebHttp::HttpGet(Url("/moved")), 7);
   EXPECT_TRUE(WebHttp::HttpGet(Url("/200?body=text")).is_null());
+  EXPECT_TRUE(WebHttp::HttpGet(Url("/deep")).is_array());  // the parser does not recurse
 
   const std::string local_file = "file://" + dir().Write("secret", "1").string();
   for (const std::string& url : {Url("/404?body=1"), Url("/500?body=1"), Url("/cut"), local_file,

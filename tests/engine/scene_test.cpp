@@ -382,11 +382,28 @@ TEST_F(SceneTest, PreferencesSurviveARestartAndADamagedFile) {
   EXPECT_EQ(PlayerPrefs::GetInt("volume", -1), -1);
   EXPECT_EQ(PlayerPrefs::GetString("bytes"), std::string("\xff\0a", 3));
 
-  dir().Write("data/preferences.cbor", "junk");
-  Restart();
-  EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
-  ExpectLogged("preferences.cbor is damaged");
-  EXPECT_EQ(dir().Read("data/preferences.cbor.damaged"), "junk");
+  // Lists of one list each, as deep as 4 KB and 100 KB make them; a setting that holds more than
+  // one value; the library's own writing of a list.
+  std::string maps;
+  for (int level = 0; level < 100'000; ++level) maps += "\xa1\x61k";
+  const std::pair<std::string, const char*> damaged[] = {
+      {"junk", "parse error at byte 5"},
+      {std::string(4095, '\x81') + '\xf6', "it holds no map"},
+      {std::string(100'000, '\x81') + '\xf6', "it holds no map"},
+      {maps + '\xf6', "a setting holds a map"},
+      {"\xa2\x61k\x01\x61l\x81\x01", "a setting holds a list"},
+      {"\xa1\x61k\x01\x01",
+       "parse error at byte 5: syntax error while parsing CBOR value: expected end"},
+  };
+  for (const auto& [bytes, reason] : damaged) {
+    SCOPED_TRACE(reason);
+    dir().Write("data/preferences.cbor", bytes);
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+    ExpectLogged(std::string("preferences.cbor is damaged and was set aside: ") + reason);
+    EXPECT_TRUE(dir().Read("data/preferences.cbor.damaged") == bytes);
+    EXPECT_FALSE(std::filesystem::exists(dir() / "data/preferences.cbor"));
+  }
 }
 
 }  // namespace

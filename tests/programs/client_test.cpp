@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "base/files.h"
 #include "engine/render/texture.h"
@@ -155,6 +156,40 @@ TEST(ClientTest, TheLoadingScreenShowsTheGamesOwnLogoAndNoOtherGamesName) {
   const engine::Picture sample = LoadingScreen(SourceDir() / "sample");
   EXPECT_FALSE(IsPlain(sample, logo_row - static_cast<int>(60 * unit)));
   EXPECT_FALSE(IsPlain(sample, plain_below));
+}
+
+// A file of lists of one list each once overflowed the stack at every start.
+TEST(ClientTest, APreferencesFileOfNothingButNestingIsSetAsideAndTheDefaultsHold) {
+  const PackedGame game(Game(Content(), R"(
+    local frame = 0
+    GameMain = {Start = function() end, Destroy = function() end}
+    function GameMain.Update()
+      frame = frame + 1
+      if frame == 3 then
+        print(Vek.TZ.LanguageUtils.Instance:GetLanguageDes())
+        Engine.Application.Quit(0)
+      end
+    end)")
+                            .path());
+  ASSERT_EQ(game.Run().status, 0);
+  const std::string defaults = base::ReadFile(game.data() / "preferences.cbor");
+  const nlohmann::json stored = nlohmann::json::from_cbor(defaults);
+  EXPECT_EQ(stored.value("music_volume", 0.0), 1.0);
+  EXPECT_EQ(stored.value("sound_effect", -1), 0);
+
+  for (const size_t size : {4 * 1024, 100 * 1024}) {
+    SCOPED_TRACE(size);
+    const std::string nesting = std::string(size - 1, '\x81') + '\xf6';
+    base::WriteFile(game.data() / "preferences.cbor", nesting);
+    const Process::Result run = game.Run();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err,
+                HasSubstr("preferences.cbor is damaged and was set aside: it holds no map"));
+    EXPECT_EQ(run.out, "common\n" + stored.value("hok_languagedes", "") + "\n");
+    EXPECT_TRUE(base::ReadFile(game.data() / "preferences.cbor.damaged") == nesting);
+    EXPECT_TRUE(base::ReadFile(game.data() / "preferences.cbor") == defaults);
+  }
+  EXPECT_EQ(game.Run().err, "");
 }
 
 TEST(ClientTest, TheSampleRunsCleanlyInTheDefaultDataFolder) {

@@ -9,7 +9,8 @@
 namespace tz {
 
 // A blocking HTTP(S) client, for worker threads. A server gets five seconds to answer. Nothing
-// throws or logs: a failure, an error status included, gives empty text, null or false.
+// throws or logs: a failure, an error status included, gives empty text, null or false. A document
+// may be nested to any depth, so walk it without recursion.
 class WebHttp {
  public:
   using OnDocument = base::Callback<void(const nlohmann::json&)>;

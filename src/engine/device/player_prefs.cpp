@@ -14,6 +14,57 @@ namespace {
 
 using nlohmann::json;
 
+// Reads the one map of settings that the store writes, and refuses a list or a map in place of a
+// value at once. The library's own reader recurses at every level, so that a file of nothing but
+// nesting would overflow the stack at every start.
+class FlatMapReader final : public nlohmann::json_sax<json> {
+ public:
+  static json Read(const std::string& bytes) {
+    FlatMapReader reader;
+    json::sax_parse(bytes, &reader, nlohmann::json::input_format_t::cbor);
+    return std::move(reader.values_);
+  }
+
+  bool null() override { return Value(nullptr); }
+  bool boolean(bool value) override { return Value(value); }
+  bool number_integer(number_integer_t value) override { return Value(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Value(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Value(value); }
+  bool string(string_t& value) override { return Value(std::move(value)); }
+  bool binary(binary_t& value) override { return Value(json::binary(std::move(value))); }
+  bool key(string_t& key) override {
+    key_ = std::move(key);
+    return true;
+  }
+  bool start_object(std::size_t) override {
+    if (opened_) base::Throw("a setting holds a map, where it should hold one value");
+    opened_ = true;
+    return true;
+  }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override {
+    if (!opened_) base::Throw("it holds no map");
+    base::Throw("a setting holds a list, where it should hold one value");
+  }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& error) override {
+    const std::string_view message = error.what();  // "[the library's code] the problem"
+    base::Throw("{}", message.substr(message.find(' ') + 1));
+  }
+
+ private:
+  bool Value(json value) {
+    if (!opened_) base::Throw("it holds no map");
+    values_[key_] = std::move(value);
+    return true;
+  }
+
+  json values_ = json::object();
+  std::string key_;
+  bool opened_ = false;
+};
+
 // CBOR rather than JSON text: it keeps any bytes and any float exactly.
 class Store {
  public:
@@ -21,9 +72,7 @@ class Store {
     std::error_code ignored;
     if (!std::filesystem::exists(path_, ignored)) return;
     try {
-      json stored = json::from_cbor(base::ReadFile(path_));
-      if (!stored.is_object()) base::Throw("it holds no map");
-      values_ = std::move(stored);
+      values_ = FlatMapReader::Read(base::ReadFile(path_));
     } catch (const std::exception& error) {
       std::filesystem::rename(path_, path_ + ".damaged", ignored);
       Console::Warning(fmt::format("{} is damaged and was set aside: {}", path_, error.what()));

@@ -29,10 +29,29 @@ local function searchFiles(name)
   return assert(loadfile(file, "t")), file
 end
 
+-- lua-cjson recurses in C once a level of nesting, so that a document nested as deep as a script
+-- may allow could overflow the stack: no instance allows more than this.
+local kMaxJsonDepth = 10000
+local function boundDepths(cjson)
+  local function bounded(set)
+    return function(depth, ...)
+      if type(depth) == "number" and depth > kMaxJsonDepth then depth = kMaxJsonDepth end
+      return set(depth, ...)
+    end
+  end
+  cjson.encode_max_depth = bounded(cjson.encode_max_depth)
+  cjson.decode_max_depth = bounded(cjson.decode_max_depth)
+  local new = cjson.new
+  if new then cjson.new = function(...) return boundDepths(new(...)) end end
+  return cjson
+end
+
 local function searchNative(name)
   local library = nativeModules[match(name, "^[^.]*")]
   local file = library and searchpath(library, cpath)
-  return file and loadlib(file, "luaopen_" .. gsub(name, "%.", "_")), file
+  local open = file and loadlib(file, "luaopen_" .. gsub(name, "%.", "_"))
+  if open and library == "cjson" then return function(...) return boundDepths(open(...)) end, file end
+  return open, file
 end
 
 package.searchers = {package.searchers[1], searchLoaders, searchFiles, searchNative}

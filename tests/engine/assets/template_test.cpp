@@ -139,6 +139,24 @@ TEST_F(TemplateTest, RefersToOtherAssetsAndTheirParts) {
   EXPECT_EQ(tour.sprites[1]->texture(), tour.sprites[0]->texture());
 }
 
+// The packer follows references from asset to asset by recursion.
+TEST_F(TemplateTest, AChainOfReferencesEndsAtItsBound) {
+  const auto chain = [](int length) {
+    test::Content content;
+    for (int i = 0; i < length; ++i) {
+      content.Asset(fmt::format("Chain/{}.template.json", i),
+                    TourWith(fmt::format(R"("next": "Chain/{}.template.json")", i + 1)));
+    }
+    content.Asset(fmt::format("Chain/{}.template.json", length), TourWith(R"("title": "end")"));
+    return content.Load<GameObject>("Chain/0.template.json").GetComponent<Tour>();
+  };
+  const Tour* last = chain(99).get();
+  for (int i = 0; i < 99; ++i) last = last->next.get();
+  EXPECT_EQ(last->title, "end");
+  EXPECT_THAT([&] { chain(1000); },
+              ThrowsMessage<base::Error>(HasSubstr("the references go more than 100 assets deep")));
+}
+
 TEST_F(TemplateTest, BadContentNamesTheFileAndTheFieldAndLeavesNoObject) {
   const std::pair<std::string, const char*> cases[] = {
       {"{\n]", "parse error at line 2"},
