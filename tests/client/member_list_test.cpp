@@ -20,8 +20,14 @@ constexpr char kIntroduction[] = R"(# What scripts can reach
 
 Generated from the bindings by `tests/client/member_list_test.cpp`; [scripting.md](scripting.md) has
 the conventions. `Class.Name` belongs to the class, `.name` and `:Name()` to an object, and `[...]`
-may be left out. Inherited members are listed under the base.
+may be left out. Each member is followed by a line of what it does. Inherited members are listed
+under the base.
 )";
+
+// The summary's line below a member's.
+std::string Summary(std::string_view summary) {
+  return summary.empty() ? "" : fmt::format("        {}\n", summary);
+}
 
 std::string LinesOf(const Member& member) {
   const std::string_view full_name = member.owner->name;
@@ -38,10 +44,12 @@ std::string LinesOf(const Member& member) {
                                  : overload.has_self                       ? ":" + member.name
                                                      : fmt::format("{}.{}", type, member.name);
         lines += fmt::format("    {}{}\n", name, script::Describe(overload));
+        lines += Summary(overload.summary);
       }
       return lines;
     case Member::Kind::kConstant:
-      return fmt::format("    {}.{} = {}\n", type, member.name, member.constant.ToString());
+      return fmt::format("    {}.{} = {}\n", type, member.name, member.constant.ToString()) +
+             Summary(member.summary);
     default:
       const char* const access = member.kind == Member::Kind::kEvent ? " (event)"
                                  : !member.writable()                ? " (read-only)"
@@ -49,7 +57,8 @@ std::string LinesOf(const Member& member) {
                                                                      : "";
       return fmt::format("    {}{}{}: {}{}\n", holder,
                          member.name == Class::kIndexerName ? "" : ".", member.name,
-                         script::TypeName(*member.value_type()), access);
+                         script::TypeName(*member.value_type()), access) +
+             Summary(member.summary);
   }
 }
 
