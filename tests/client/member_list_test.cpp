@@ -2,6 +2,7 @@
 // TZ_UPDATE_DOCS=1.
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,6 +63,31 @@ std::string LinesOf(const Member& member) {
   }
 }
 
+bool IsFunction(const Member& member) {
+  return member.kind == Member::Kind::kConstructor || member.kind == Member::Kind::kMethod ||
+         member.kind == Member::Kind::kOperator;
+}
+
+// What the list lacks of a member: names for what it takes or answers, or its one line.
+std::vector<std::string> Gaps(const Member& member) {
+  std::vector<std::string> gaps;
+  if (!IsFunction(member)) {
+    if (member.summary.empty()) gaps.push_back(member.FullName() + " says nothing");
+    return gaps;
+  }
+  for (const script::Overload& overload : member.overloads) {
+    const std::string which = member.FullName() + script::Describe(overload);
+    if (overload.summary.empty()) gaps.push_back(which + " says nothing");
+    if (overload.input_count() > 0 && overload.parameter_names.empty()) {
+      gaps.push_back(which + " names no parameter");
+    }
+    if (overload.output_count() > 1 && overload.result_names.empty()) {
+      gaps.push_back(which + " names no result");
+    }
+  }
+  return gaps;
+}
+
 std::string MemberList() {
   std::string text = kIntroduction;
   for (const Class* const type : script::Classes()) {
@@ -84,6 +110,21 @@ TEST(Bindings, TheMemberListIsUpToDate) {
   const std::string file = test::SourceDir() / "docs/members.md";
   if (std::getenv("TZ_UPDATE_DOCS")) base::WriteFile(file, MemberList());
   EXPECT_TRUE(base::ReadFile(file) == MemberList()) << "run this test with TZ_UPDATE_DOCS=1";
+}
+
+// The values of an enumeration say what they are by their names.
+TEST(Bindings, EveryMemberNamesWhatItTakesAndSaysWhatItDoes) {
+  const test::TestApp app;
+  std::vector<std::string> gaps;
+  for (const Class* const type : script::Classes()) {
+    if (type->kind == Class::Kind::kEnumeration) continue;
+    for (const auto& [name, member] : type->members) {
+      if (member->owner != type) continue;
+      for (std::string& gap : Gaps(*member)) gaps.push_back(std::move(gap));
+    }
+  }
+  EXPECT_TRUE(gaps.empty()) << gaps.size() << " gaps, such as:\n"
+                            << fmt::format("{}", fmt::join(gaps, "\n"));
 }
 
 }  // namespace
