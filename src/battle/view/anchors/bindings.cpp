@@ -109,7 +109,7 @@ SCRIPT_BINDINGS(CellAnchors) {
   bind.Class<CellRiffAnchor, CellAnchor>("Vek.TZ.CellRiffAnchor")
       .Constructor<int, int, int, MapCellSide, float, float, float, float, float>(
           Doc("x, y, z, mapCellSide, xoffsize, yoffsize, zoffsize, length, speed",
-              "A face anchor that pushes the cell length out and back, then detaches"));
+              "A face anchor: pushes the cell length along the offset and back, then detaches"));
 }
 
 SCRIPT_BINDINGS(PointAnchors) {
@@ -162,7 +162,7 @@ SCRIPT_BINDINGS(MotionAnchors) {
   bind.Class<ParabolaAnchor, IModelAnchor>("Vek.TZ.ParabolaAnchor")
       .Constructor<Vector2, Vector2, float, int>(
           Doc("fromPos, toPos, speed, height",
-              "An arch in thousandths; speed in flights a second, height in whole units"))
+              "An arch; ends in thousandths, speed in flights a second, height in whole units"))
       .Method("GetHeight", &ParabolaAnchor::GetHeight,
               Doc("posx, posy", "z + 1 of the top cell under a position in thousandths; 0 without"))
       .Method("GetPos", &ParabolaAnchor::GetPos,

@@ -58,7 +58,8 @@ SCRIPT_BINDINGS(BattleAdapters) {
       .Static("CreateSprite", &Sprites::CreateSprite,
               Doc("spriteType, posx, posy, headerx, headery, height, radius, weight, cellx, celly, "
                   "cellz -> uid, cellx, celly, cellz",
-                  "Puts a sprite on MapObj; lengths in thousandths; the cell is kept without one"))
+                  "Puts a sprite on MapObj; lengths in thousandths; the cell stays as passed over "
+                  "no cell"))
       .Static("RemoveSprite", &Sprites::RemoveSprite,
               Doc("id", "Removes the sprite; it leaves the map at the next world step"))
       .Static(
