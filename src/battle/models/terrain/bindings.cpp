@@ -12,11 +12,12 @@ SCRIPT_BINDINGS(TerrainModels) {
 
   bind.Class<TerrainModel, GameItemModel>("Vek.TZ.TerrainModel")
       .Method("Transparent", &TerrainModel::Transparent,
-              Doc("Fades the model half out in 20 frames"))
-      .Method("NormalShow", &TerrainModel::NormalShow, Doc("Fades the model back in in 20 frames"))
+              Doc("Fades the model partly out over 20 frames"))
+      .Method("NormalShow", &TerrainModel::NormalShow,
+              Doc("Fades the model back in over 20 frames"))
       .Method("Shake", &TerrainModel::Shake, Doc("Sways the model for 0.7 seconds"))
       .Method("Growing", &TerrainModel::Growing,
-              Doc("Grows the instance's first child up to 0.9 of its height"));
+              Doc("Grows the instance's first child from 0.1 to 0.9 of its height"));
 
   bind.Class<CellModel, TerrainModel>("Vek.TZ.CellModel")
       .Factory(&CellModel::Create, Defaults(nullptr),
