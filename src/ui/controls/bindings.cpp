@@ -39,7 +39,10 @@ SCRIPT_BINDINGS(WidgetPictures) {
 }
 
 SCRIPT_BINDINGS(WidgetButtons) {
-  WithMouseHandlers(WithSize(bind.Class<CButton>()))
+  WithMouseHandlers(
+      WithSize(bind.Class<CButton>()),
+      script::Doc("callback",
+                  "Handler told the pointer event at each click that passes clickTimeProtect"))
       .Property("Text", &CButton::text, &CButton::set_text)
       .Property("SelfTransform", &CButton::rect_transform)
       .Method("AddDoubleClick", &CButton::AddDoubleClick)
