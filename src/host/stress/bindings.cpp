@@ -1,4 +1,5 @@
 #include "host/stress/room_stress_test.h"
+#include "host/stress/stress_driver.h"
 #include "host/stress/stress_test_frame.h"
 #include "script/binding.h"
 
@@ -6,6 +7,10 @@ namespace tz {
 
 SCRIPT_BINDINGS(StressDrivers) {
   using script::Doc;
+
+  bind.Class<StressDriver>()
+      .FieldDoc("luaScript", Doc("The test script, a text asset"))
+      .FieldDoc("fixedInterval", Doc("Seconds between two fixed_test calls of one client or room"));
 
   bind.Class<StressTestFrame>()
       .FieldDoc("testCount", Doc("How many test clients run"))

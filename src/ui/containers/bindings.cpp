@@ -340,7 +340,11 @@ SCRIPT_BINDINGS(WidgetLists) {
       .Constructor<>(Doc("An item whose label the box shows"))
       .Field("label", &ComboBoxBaseVO::label, Doc("Text that the button shows once it is chosen"));
 
-  WithSelectHandler(bind.Class<CComboBox>())
+  WithSelectHandler(
+      bind.Class<CComboBox>(),
+      Doc("handler", "Told the picked item: every pick in the Menu style, a new one in Choose"),
+      Doc("eventData", "Does nothing"),
+      Doc("eventData", "Closes the list at once when the press lay outside the button"))
       .Property("Text", &CComboBox::text, &CComboBox::set_text, Doc("The button's label text"))
       .Property("SelectIndex", &CComboBox::select_index, &CComboBox::set_select_index,
                 Doc("The list's first selected index, -1 for none"))
