@@ -13,6 +13,7 @@ using engine::GameObject;
 using engine::Handle;
 using engine::Object;
 using script::Defaults;
+using script::Doc;
 using script::Pick;
 using Instance = const Handle<GameObject>&;
 using Text = const std::string&;
@@ -51,85 +52,155 @@ SCRIPT_BINDINGS(AssetLoading) {
   bind.Enum<ResType>("ResType");
 
   const auto usual = Defaults(Priority::DEFAULT, false);
+  const char* const load = "resName, callBack, priority, isSyncLoad";
   bind.Class<AssetLoader>("AssetLoader")
-      .Static("LoadUITemplate", &AssetLoader::LoadUITemplate, usual)
-      .Static("LoadUITexture", &AssetLoader::LoadUITexture, usual)
-      .Static("LoadMapData", &AssetLoader::LoadMapData, usual)
-      .Static("LoadScenes", &AssetLoader::LoadScenes, usual)
-      .Static("LoadCell", &AssetLoader::LoadCell, usual)
-      .Static("LoadEffect", &AssetLoader::LoadEffect, usual)
-      .Static("LoadActor", &AssetLoader::LoadActor, usual)
-      .Static("LoadAudio", &AssetLoader::LoadAudio, usual)
-      .Static("LoadAdh", &AssetLoader::LoadAdh, usual)
-      .Static("LoadCom", &AssetLoader::LoadCom, usual)
-      .Static("LoadLua", &AssetLoader::LoadLua);
+      .Static("LoadUITemplate", &AssetLoader::LoadUITemplate, usual,
+              Doc(load, "Loads the template module.name from UI.{module}.Prefabs.{name}"))
+      .Static("LoadUITexture", &AssetLoader::LoadUITexture, usual,
+              Doc(load,
+                  "Loads a texture from UI.Textures.{resName}, or UI.Textures.Icon.{resName} if "
+                  "dotted"))
+      .Static("LoadMapData", &AssetLoader::LoadMapData, usual,
+              Doc("mapId, callBack, priority, isSyncLoad",
+                  "Loads the map data template MapData_{mapId}"))
+      .Static("LoadScenes", &AssetLoader::LoadScenes, usual,
+              Doc("sceneId, callBack, priority, isSyncLoad",
+                  "Loads the scene bundle Scenes.Source.{sceneId}"))
+      .Static("LoadCell", &AssetLoader::LoadCell, usual,
+              Doc(load, "Loads a cell model from Scenes.Prefabs.Cells.{resName}"))
+      .Static("LoadEffect", &AssetLoader::LoadEffect, usual,
+              Doc(load, "Loads the effect Pre_{resName} from Effect.Prefabs.Pre_{resName}"))
+      .Static("LoadActor", &AssetLoader::LoadActor, usual,
+              Doc(load, "Loads the actor Pre_{resName} from Actor.Prefabs.Pre_{resName}"))
+      .Static("LoadAudio", &AssetLoader::LoadAudio, usual,
+              Doc(load, "Loads a sound from audio.{resName}"))
+      .Static("LoadAdh", &AssetLoader::LoadAdh, usual,
+              Doc(load, "Loads a cell attachment from Scenes.Prefabs.Adhere.{resName}"))
+      .Static("LoadCom", &AssetLoader::LoadCom, usual,
+              Doc("abName, callBack, priority, isSyncLoad",
+                  "Loads a bundle by its dotted or / name; its asset is named after the last /"))
+      .Static(
+          "LoadLua", &AssetLoader::LoadLua,
+          Doc("filePath", "A dotted module's text from its loaded script bundle; nil if absent"));
 
   bind.Class<AssetLoaderUtil>("AssetLoaderUtil")
-      .Static("GetAbNameUI", &AssetLoaderUtil::GetAbNameUI)
-      .Static("GetUITextureAbName", &AssetLoaderUtil::GetUITextureAbName)
-      .Static("GetAbNameMap", &AssetLoaderUtil::GetAbNameMap)
-      .Static("GetAbNameScene", &AssetLoaderUtil::GetAbNameScene)
-      .Static("GetScenesPath", &AssetLoaderUtil::GetScenesPath)
-      .Static("GetAbNameCell", &AssetLoaderUtil::GetAbNameCell)
-      .Static("GetAbNameAdh", &AssetLoaderUtil::GetAbNameAdh)
-      .Static("GetAbNameEffect", &AssetLoaderUtil::GetAbNameEffect)
-      .Static("GetAbNameActor", &AssetLoaderUtil::GetAbNameActor)
-      .Static("GetAbNameAudio", &AssetLoaderUtil::GetAbNameAudio)
-      .Static("GetAbNamePerforMaterial", &AssetLoaderUtil::GetAbNamePerforMaterial)
-      .Static("GetConfigName", &AssetLoaderUtil::GetConfigName)
-      .StaticProperty("strPlatform", &AssetLoaderUtil::strPlatform);
+      .Static("GetAbNameUI", &AssetLoaderUtil::GetAbNameUI,
+              Doc("resName",
+                  "The bundle UI.{resName}.Prefabs.{1} of the first two parts of module.name"))
+      .Static(
+          "GetUITextureAbName", &AssetLoaderUtil::GetUITextureAbName,
+          Doc("resName",
+              "The bundle UI.Textures.{resName}, or UI.Textures.Icon.{resName} for a dotted name"))
+      .Static("GetAbNameMap", &AssetLoaderUtil::GetAbNameMap,
+              Doc("resName", "The bundle Scenes.Config.MapData.MapData_{resName}"))
+      .Static("GetAbNameScene", &AssetLoaderUtil::GetAbNameScene,
+              Doc("resName", "The bundle Scenes.Source.{resName}"))
+      .Static("GetScenesPath", &AssetLoaderUtil::GetScenesPath,
+              Doc("sceneID", "The scene bundle's file in the read-only data folder"))
+      .Static("GetAbNameCell", &AssetLoaderUtil::GetAbNameCell,
+              Doc("resName", "The bundle Scenes.Prefabs.Cells.{resName}"))
+      .Static("GetAbNameAdh", &AssetLoaderUtil::GetAbNameAdh,
+              Doc("resName", "The bundle Scenes.Prefabs.Adhere.{resName}"))
+      .Static("GetAbNameEffect", &AssetLoaderUtil::GetAbNameEffect,
+              Doc("resName", "The bundle Effect.Prefabs.Pre_{resName}"))
+      .Static("GetAbNameActor", &AssetLoaderUtil::GetAbNameActor,
+              Doc("resName", "The bundle Actor.Prefabs.Pre_{resName}"))
+      .Static("GetAbNameAudio", &AssetLoaderUtil::GetAbNameAudio,
+              Doc("resName", "The bundle audio.{resName}"))
+      .Static("GetAbNamePerforMaterial", &AssetLoaderUtil::GetAbNamePerforMaterial,
+              Doc("resName", "Perfor.Materials. followed by the name"))
+      .Static("GetConfigName", &AssetLoaderUtil::GetConfigName,
+              Doc("configName, index", "config/{configName}/{index}"))
+      .StaticProperty("strPlatform", &AssetLoaderUtil::strPlatform,
+                      Doc("The resource server's platform folder, android"));
 
   bind.Class<AssetBundleVo>("AssetBundleVo");  // only for AssetVo's two operations that take one
 
   bind.Class<AssetVo>("AssetVo")
-      .Constructor<std::string, std::string>()
-      .Field("resName", &AssetVo::res_name)
-      .Field("realResName", &AssetVo::real_res_name)
-      .Field("abName", &AssetVo::ab_name)
-      .Field("priority", &AssetVo::priority)
-      .Method("SetVo", &AssetVo::SetVo)
-      .Method("GetRealResName", [](AssetVo&, Text name) { return AssetVo::GetRealResName(name); })
-      .Method("SetRes", &AssetVo::SetRes, Defaults(true))
-      .Method("CheckReSetMianAsset", &AssetVo::CheckReSetMianAsset)
-      .Method("IsNil", &AssetVo::IsNil)
-      .Method("IsInPool", &AssetVo::IsInPool)
-      .Method("GetAsset", &AssetVo::GetAsset)
-      .Method("GetObject", [](AssetVo& asset) { return asset.GetObject(); })
-      .Method("GetObject", &GetObjectOfType)
-      .Method("GetObject", &GetObjectByName)
-      .Method("GetInstance", &AssetVo::GetInstance)
-      .Method("GetInstanceByPool", &AssetVo::GetInstanceByPool)
-      .Method("ReleaseSceneObject", &AssetVo::ReleaseSceneObject)
-      .Method("AddCount", &AssetVo::AddCount)
-      .Method("Release", Pick<bool>(&AssetVo::Release), Defaults(false))
-      .Method("Release", Pick<Instance, Instance>(&AssetVo::Release))
-      .Method("Release", [](AssetVo& asset, GameObject& object) { asset.Release(object, nullptr); })
-      .Method("ReleaseAssetBundle", &AssetVo::ReleaseAssetBundle)
-      .Method("IsTimeOutRelease", &AssetVo::IsTimeOutRelease)
-      .Method("IsAutoRelease", &AssetVo::IsAutoRelease)
-      .Method("IsActorRelease", &AssetVo::IsActorRelease)
-      .Method("IsLowMemRelease", &AssetVo::IsLowMemRelease)
-      .Method("Destroy", &AssetVo::Destroy);
+      .Constructor<std::string, std::string>(
+          Doc("resName, abName", "A handle of these names, not registered; holds nothing yet"))
+      .Field("resName", &AssetVo::res_name, Doc("The asset name of the last request served"))
+      .Field("realResName", &AssetVo::real_res_name,
+             Doc("The main asset's name: the last dotted part of resName"))
+      .Field("abName", &AssetVo::ab_name, Doc("The bundle's file name, lower case, / separated"))
+      .Field("priority", &AssetVo::priority, Doc("The priority of the last request served"))
+      .Method("SetVo", &AssetVo::SetVo,
+              Doc("resName, abName", "Sets both names, and realResName from resName"))
+      .Method(
+          "GetRealResName", [](AssetVo&, Text name) { return AssetVo::GetRealResName(name); },
+          Doc("name", "The last part of a dotted name; the whole name without a dot"))
+      .Method("SetRes", &AssetVo::SetRes, Defaults(true),
+              Doc("bundleVo, isAdd", "Sets the bundle and takes its realResName object as main"))
+      .Method("CheckReSetMianAsset", &AssetVo::CheckReSetMianAsset,
+              Doc("name, abVo", "Only without a main asset: takes this name and bundle"))
+      .Method("IsNil", &AssetVo::IsNil, Doc("Whether there is no main asset"))
+      .Method("IsInPool", &AssetVo::IsInPool, Doc("Whether the bundle holds objects"))
+      .Method("GetAsset", &AssetVo::GetAsset,
+              Doc("The main asset, taking no reference; nil, and an error logged, if absent"))
+      .Method(
+          "GetObject", [](AssetVo& asset) { return asset.GetObject(); },
+          Doc("Takes a reference and answers the main asset, or nil"))
+      .Method("GetObject", &GetObjectOfType,
+              Doc("type", "Takes a reference; the main asset if it is of that class, else nil"))
+      .Method("GetObject", &GetObjectByName,
+              Doc("name, type", "Takes a reference; the bundle's object of that name and class"))
+      .Method("GetInstance", &AssetVo::GetInstance,
+              Doc("Takes a reference and answers a new copy of the main asset; nil without one"))
+      .Method("GetInstanceByPool", &AssetVo::GetInstanceByPool,
+              Doc("Takes a reference; the last pooled copy, activated, or a new one"))
+      .Method("ReleaseSceneObject", &AssetVo::ReleaseSceneObject,
+              Doc("obj", "Parks a copy in the pool, hidden and reset; gives no reference back"))
+      .Method("AddCount", &AssetVo::AddCount,
+              Doc("Takes a reference to the bundle and each bundle it depends on"))
+      .Method("Release", Pick<bool>(&AssetVo::Release), Defaults(false),
+              Doc("isForce", "Gives a reference back; isForce unloads what reaches none"))
+      .Method("Release", Pick<Instance, Instance>(&AssetVo::Release),
+              Doc("obj, obj1", "Parks the copies given, then gives one reference back"))
+      .Method(
+          "Release", [](AssetVo& asset, GameObject& object) { asset.Release(object, nullptr); },
+          Doc("obj", "Parks the copy, then gives one reference back"))
+      .Method("ReleaseAssetBundle", &AssetVo::ReleaseAssetBundle,
+              Doc("Closes the bundle's file and keeps its objects"))
+      .Method("IsTimeOutRelease", &AssetVo::IsTimeOutRelease,
+              Doc("nowTime", "Whether the timed sweep takes it: unreferenced and idle long enough"))
+      .Method("IsAutoRelease", &AssetVo::IsAutoRelease,
+              Doc("Whether a map change takes it: unreferenced, and no script bundle"))
+      .Method("IsActorRelease", &AssetVo::IsActorRelease, Doc("The same test as IsAutoRelease"))
+      .Method("IsLowMemRelease", &AssetVo::IsLowMemRelease,
+              Doc("Whether low memory takes it: unreferenced, and neither script nor actor"))
+      .Method("Destroy", &AssetVo::Destroy,
+              Doc("Unloads the bundle and the pooled copies, and forgets the handle"));
 }
 
 SCRIPT_BINDINGS(AssetPools) {
   bind.Class<GameModelPool>("GameModelPool")
       .Singleton()
-      .Method("GetModel", &GetModel, Defaults(Priority::DEFAULT, false, 0))
-      .Method("GetModel", &GetModelByUrl, Defaults(Priority::DEFAULT, false))
-      .Method("SeedModel", Pick<Text, int>(&GameModelPool::SeedModel))
-      .Method("SeedModel", Pick<Text, ResType, int>(&GameModelPool::SeedModel))
-      .Method("HideAll", &GameModelPool::HideAll)
-      .Method("ResetAll", &GameModelPool::ResetAll);
+      .Method("GetModel", &GetModel, Defaults(Priority::DEFAULT, false, 0),
+              Doc("strModelName, resType, callback, priority, isSyncLoad, modelLimit -> ok",
+                  "Calls back with a pooled instance; false for an empty name; limit 0 for none"))
+      .Method("GetModel", &GetModelByUrl, Defaults(Priority::DEFAULT, false),
+              Doc("strModelUrl, callback, priority, isSyncLoad -> ok",
+                  "The same from the pool of a bundle name; false for an empty name"))
+      .Method("SeedModel", Pick<Text, int>(&GameModelPool::SeedModel),
+              Doc("path, count", "How many free instances the next ResetAll keeps or makes"))
+      .Method("SeedModel", Pick<Text, ResType, int>(&GameModelPool::SeedModel),
+              Doc("strModelName, resType, count", "The same for the pool of a name and kind"))
+      .Method("HideAll", &GameModelPool::HideAll, Doc("Takes every instance in use back"))
+      .Method(
+          "ResetAll", &GameModelPool::ResetAll,
+          Doc("callback", "Trims or fills every pool to its seed; calls back once all are done"));
 
   bind.Class<GameItemObject>()
-      .Method("Release", &GameItemObject::Release)
-      .Method("Destroy", &GameItemObject::Destroy);
+      .Method("Release", &GameItemObject::Release, Doc("Gives the instance back to its pool"))
+      .Method("Destroy", &GameItemObject::Destroy,
+              Doc("Gives the instance back to its pool, destroying nothing"));
 
   bind.Class<UIPoolManager>("UIPoolManager")
       .Singleton()
-      .Method("LoadUITemplate", &UIPoolManager::LoadUITemplate)
-      .Method("DestroyUI", &UIPoolManager::DestroyUI);
+      .Method("LoadUITemplate", &UIPoolManager::LoadUITemplate,
+              Doc("resName, callBack", "Calls back with a new instance of module.name, or nil"))
+      .Method("DestroyUI", &UIPoolManager::DestroyUI,
+              Doc("resName", "Force-releases the template's held handle"));
 }
 
 SCRIPT_BINDINGS(Sound) {
@@ -137,15 +208,24 @@ SCRIPT_BINDINGS(Sound) {
 
   bind.Class<AudioManager>("AudioManager")
       .Singleton()
-      .Method("PlaySound", &PlaySound, Defaults(false, 1.0f, 1.0f))
-      .Method("IsActiving", &AudioManager::IsActiving)
-      .Method("StopSound", &AudioManager::StopSound)
-      .Method("PauseSound", &AudioManager::PauseSound)
-      .Method("SetVolume", &AudioManager::SetVolume)
-      .Method("SetPitch", &AudioManager::SetPitch)
-      .Method("StopAllAudio", &StopAllAudio)
-      .Method("DestroyAllAudio", &AudioManager::DestroyAllAudio)
-      .Method("Render", &AudioManager::Render);
+      .Method("PlaySound", &PlaySound, Defaults(false, 1.0f, 1.0f),
+              Doc("strSoundName, key, type, isLoop, volume, pitch",
+                  "Plays audio.{name}, found later by key, or by name when key is nil or empty"))
+      .Method("IsActiving", &AudioManager::IsActiving,
+              Doc("strSoundName", "Whether that sound plays, or is still being loaded"))
+      .Method("StopSound", &AudioManager::StopSound, Doc("strSoundName", "Stops that sound"))
+      .Method("PauseSound", &AudioManager::PauseSound, Doc("strSoundName", "Pauses that sound"))
+      .Method("SetVolume", &AudioManager::SetVolume,
+              Doc("strSoundName, volume", "Sets a playing sound's volume, 0 to 1"))
+      .Method("SetPitch", &AudioManager::SetPitch,
+              Doc("strSoundName, pitch", "Sets a playing sound's pitch, 1 as recorded"))
+      .Method("StopAllAudio", &StopAllAudio,
+              Doc("type", "Stops every sound of an AudioType; none (0) stops both kinds"))
+      .Method("DestroyAllAudio", &AudioManager::DestroyAllAudio,
+              Doc("Stops every sound and destroys the pooled players"))
+      .Method(
+          "Render", &AudioManager::Render,
+          Doc("curTimer, tick", "Each frame: frees ended sounds; the first call sets sound up"));
 }
 
 }  // namespace tz

@@ -37,8 +37,8 @@ constexpr auto Pick(R (Owner::*method)(Args...) const) {
 }
 
 // The members of one class. Wherever a method is taken, so is a function or a captureless lambda
-// whose first parameter is the object. A name given twice is overloaded. `options` are Defaults
-// and Out.
+// whose first parameter is the object. A name given twice is overloaded. `options` are Defaults,
+// Out and Doc; every other member takes a Doc last. docs/members.md lists what the Docs say.
 template <class T, bool kIsValue = false>
 class ClassBinder {
  public:
@@ -74,55 +74,86 @@ class ClassBinder {
   }
 
   // Either may be nullptr. A data member serves as a getter too.
-  template <class Getter, class Setter = std::nullptr_t>
-  ClassBinder& Property(const char* name, Getter getter, Setter setter = nullptr) {
+  template <class Getter, class Setter>
+  requires(!std::same_as<Setter, Doc>) ClassBinder& Property(const char* name, Getter getter,
+                                                             Setter setter,
+                                                             const Doc& doc = kNoDoc) {
     draft_.AddProperty(name, true, Accessor(getter), Accessor(setter));
+    draft_.Describe(doc);
     return *this;
   }
+  template <class Getter>
+  ClassBinder& Property(const char* name, Getter getter, const Doc& doc = kNoDoc) {
+    return Property(name, getter, nullptr, doc);
+  }
 
-  template <class Getter, class Setter = std::nullptr_t>
-  ClassBinder& StaticProperty(const char* name, Getter getter, Setter setter = nullptr) {
+  template <class Getter, class Setter>
+  requires(!std::same_as<Setter, Doc>) ClassBinder& StaticProperty(const char* name, Getter getter,
+                                                                   Setter setter,
+                                                                   const Doc& doc = kNoDoc) {
     draft_.AddProperty(name, false, Accessor(getter), Accessor(setter));
+    draft_.Describe(doc);
     return *this;
+  }
+  template <class Getter>
+  ClassBinder& StaticProperty(const char* name, Getter getter, const Doc& doc = kNoDoc) {
+    return StaticProperty(name, getter, nullptr, doc);
   }
 
   // A data member that scripts read and write.
   template <class Pointer>
-  ClassBinder& Field(const char* name, Pointer member) {
+  ClassBinder& Field(const char* name, Pointer member, const Doc& doc = kNoDoc) {
     draft_.AddProperty(name, true, bridge::CallableOf<T>(member), bridge::SetterOf<T>(member));
+    draft_.Describe(doc);
+    return *this;
+  }
+
+  // What the member list says of a field that the engine type declares, which scripts reach
+  // without a binding.
+  ClassBinder& FieldDoc(const char* name, const Doc& doc) {
+    draft_.DescribeField(name, doc);
     return *this;
   }
 
   // object[number]; both take the number first.
-  template <class Getter, class Setter = std::nullptr_t>
-  ClassBinder& Indexer(Getter getter, Setter setter = nullptr) {
-    return Property(Class::kIndexerName.data(), getter, setter);
+  template <class Getter, class Setter>
+  requires(!std::same_as<Setter, Doc>) ClassBinder& Indexer(Getter getter, Setter setter,
+                                                            const Doc& doc = kNoDoc) {
+    return Property(Class::kIndexerName.data(), getter, setter, doc);
+  }
+  template <class Getter>
+  ClassBinder& Indexer(Getter getter, const Doc& doc = kNoDoc) {
+    return Indexer(getter, nullptr, doc);
   }
 
   template <class Constant>
-  ClassBinder& Const(const char* name, const Constant& value) {
+  ClassBinder& Const(const char* name, const Constant& value, const Doc& doc = kNoDoc) {
     draft_.AddConstant(name, Defaults(value).values[0]);
+    draft_.Describe(doc);
     return *this;
   }
 
   // A base::Event, as a data member or through an accessor:  object.name:Add(handler).
   template <class Find>
-  ClassBinder& Event(const char* name, Find find) {
+  ClassBinder& Event(const char* name, Find find, const Doc& doc = kNoDoc) {
     draft_.AddEvent(name, true, bridge::EventCallables<T>(find));
+    draft_.Describe(doc);
     return *this;
   }
 
   template <class Find>
-  ClassBinder& StaticEvent(const char* name, Find find) {
+  ClassBinder& StaticEvent(const char* name, Find find, const Doc& doc = kNoDoc) {
     draft_.AddEvent(name, false, bridge::EventCallables<>(find));
+    draft_.Describe(doc);
     return *this;
   }
 
   // A function of the operands. A method named ToString serves Lua's tostring.
   template <class Function>
-  ClassBinder& Operator(Op op, Function function) {
+  ClassBinder& Operator(Op op, Function function, const Doc& doc = kNoDoc) {
     draft_.AddFunction(Member::Kind::kOperator, MetamethodOf(op), false,
                        bridge::CallableOf<T>(function));
+    draft_.Apply(doc);
     return *this;
   }
 
@@ -130,7 +161,7 @@ class ClassBinder {
   ClassBinder& Singleton() {
     if constexpr (!EngineObject<T>)
       draft_.MakeSingleton([] { return AddressOf<T>(&T::Instance()); });
-    return StaticProperty("Instance", &T::Instance);
+    return StaticProperty("Instance", &T::Instance, Doc("The one object of this class"));
   }
 
   // Lets a script pass an integer wherever this value type is taken.
@@ -155,6 +186,8 @@ class ClassBinder {
       return std::make_shared<T>(std::forward<Args>(arguments)...);
     }
   }
+
+  static inline const Doc kNoDoc{""};
 
   static Callable Accessor(std::nullptr_t) { return {}; }
   template <class Function>

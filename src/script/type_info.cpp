@@ -1,6 +1,9 @@
 #include "script/type_info.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <span>
 
 #include "base/enum_names.h"
 #include "script/bridge/registry.h"
@@ -138,15 +141,40 @@ std::string TypeName(const Converter& type) {
   return bound ? bound->name : bridge::CppName(*type.class_id);
 }
 
+int Overload::input_count() const {
+  return static_cast<int>(std::ranges::count_if(
+      std::span(parameters).subspan(has_self),
+      [](const Parameter& parameter) { return parameter.passing != Parameter::Passing::kOut; }));
+}
+
+int Overload::output_count() const {
+  return (result() ? 1 : 0) +
+         static_cast<int>(std::ranges::count_if(parameters, [](const Parameter& parameter) {
+           return parameter.passing != Parameter::Passing::kIn;
+         }));
+}
+
 std::string Describe(const Overload& overload) {
+  // A name goes with each item only where the binding names them all.
+  const auto named = [](const std::vector<std::string_view>& names, size_t at, std::string type) {
+    return at < names.size() ? fmt::format("{}: {}", names[at], type) : type;
+  };
   std::string inputs;
-  std::string outputs = overload.result() ? TypeName(*overload.result()) : "";
+  std::string outputs;
+  size_t input = 0;
+  size_t output = 0;
+  if (overload.result()) {
+    outputs = named(overload.result_names, output++, TypeName(*overload.result()));
+  }
   for (const Parameter& parameter : std::span(overload.parameters).subspan(overload.has_self)) {
-    const std::string name = TypeName(*parameter.type);
+    const std::string type = TypeName(*parameter.type);
     if (parameter.passing != Parameter::Passing::kOut) {
-      Append(inputs, parameter.may_be_left_out ? "[" + name + "]" : name);
+      const std::string item = named(overload.parameter_names, input++, type);
+      Append(inputs, parameter.may_be_left_out ? "[" + item + "]" : item);
     }
-    if (parameter.passing != Parameter::Passing::kIn) Append(outputs, name);
+    if (parameter.passing != Parameter::Passing::kIn) {
+      Append(outputs, named(overload.result_names, output++, type));
+    }
   }
   return "(" + inputs + ")" + (outputs.empty() ? "" : " -> " + outputs);
 }

@@ -38,6 +38,16 @@ struct Overload {
   int required_count = 0;
   int accepted_count = 0;
   bool has_outputs = false;
+
+  // For the member list: the names of what a script passes, without the object, and of what it
+  // gets back, where the binding gives them.
+  std::vector<std::string_view> parameter_names;
+  std::vector<std::string_view> result_names;
+  std::string_view summary;
+
+  // What a script passes, without the object, and what it gets back.
+  int input_count() const;
+  int output_count() const;
 };
 
 struct Member {
@@ -63,6 +73,9 @@ struct Member {
   const engine::Field* field = nullptr;  // kField: declared to the engine, not bound
   const Converter* field_type = nullptr;
   Value constant;
+
+  // For the member list, of a member that is no function; a function's is in each overload.
+  std::string_view summary;
 };
 
 // What the bridge can do to the objects of a class. Null where the class does not allow it.
@@ -127,7 +140,8 @@ const Class& ClassOf(const engine::Type& type);
 // enumeration that is not bound goes by its C++ name.
 std::string TypeName(const Converter& type);
 
-// "(integer, [boolean]) -> string, integer", without the object.
+// "(integer, [boolean]) -> string, integer", without the object, or with the names the binding
+// gives: "(id: integer, [now: boolean]) -> name: string, count: integer".
 std::string Describe(const Overload& overload);
 
 // A line for each member that takes or answers a class which no linked binding offers.

@@ -5,6 +5,7 @@
 #include "engine/object/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "script/binding.h"
+#include "script/bridge/registry.h"
 #include "support/script/script_test.h"
 
 namespace {
@@ -110,7 +111,7 @@ std::shared_ptr<const std::vector<int>>& KeptList() {
 SCRIPT_BINDINGS(BridgeTest) {
   bind.Class<Dog, Animal, Named>("Test.Dog")
       .Constructor<int>(script::Defaults(3))
-      .Field("age", &Dog::age)
+      .Field("age", &Dog::age, script::Doc("Years since birth"))
       .Method("Speak", [](Dog& dog, int times) { return dog.Speak() + std::to_string(times); })
       .Method("SpeakUnderANameLongerThanLuaKeepsInOneCopy", [](Dog& dog) { return dog.Speak(); })
       .Indexer([](Dog& dog, int leg) { return dog.age + leg; });
@@ -146,8 +147,9 @@ SCRIPT_BINDINGS(BridgeTest) {
       .Static("Which", [](const std::vector<int>&) -> std::string { return "list"; })
       .Static(
           "Scale", [](int a, int b, Point p) { return a * b * p.x; },
-          script::Defaults(10, Point{2, 0}))
-      .Static("Split", &Split, script::Out(2, 3))
+          script::Defaults(10, Point{2, 0}), script::Doc("a, b, p", "a × b × p.x"))
+      .Static("Split", &Split, script::Out(2, 3),
+              script::Doc("whole, carried -> done, carried, half, both", "Halves a number"))
       .Static("Tally", &Tally, script::Defaults(0.5))
       .Static(
           "Later", [](int n, base::Callback<int(int)> then) { return then ? then(n) : -n; },
@@ -235,7 +237,8 @@ TEST_F(BridgeTest, ErrorsNameTheClassAndMember) {
       {"Api.Tally(1, 1.5, true, '')", "Test.Api.Tally: argument 2: expected integer, got 1.5"},
       {"Api.Tally(1, 1, 1, '')", "argument 3: expected boolean, got 1"},
       {"Api.Later(1, 2)", "Test.Api.Later: argument 2: expected"},
-      {"Api.Scale()", "Test.Api.Scale: takes (integer, [integer], [Test.Point]) -> integer, but"},
+      {"Api.Scale()",
+       "Test.Api.Scale: takes (a: integer, [b: integer], [p: Test.Point]) -> integer, but"},
       {"Api:Maybe(1)", "but got 2 argument(s)"},
       {"Api.Which(true)", "Test.Api.Which: no overload takes (boolean)"},
       {"Api.NameOf(nil)", "expected Engine.GameObject, got nil"},
@@ -474,9 +477,40 @@ TEST_F(BridgeTest, TypeInformationDescribesMembers) {
   const script::Class& dog = *script::FindClass("Test.Dog");
   EXPECT_EQ(dog.Find("rule")->owner->name, "Test.Animal");
   EXPECT_EQ(TypeName(*dog.Find("rule")->value_type()), "function(integer) -> integer");
-  EXPECT_EQ(Describe(script::FindClass("Test.Api")->Find("Split")->overloads[0]),
-            "(integer, integer) -> boolean, integer, integer, Test.Point");
+  EXPECT_EQ(dog.Find("age")->summary, "Years since birth");
+  const script::Overload& split = script::FindClass("Test.Api")->Find("Split")->overloads[0];
+  EXPECT_EQ(Describe(split),
+            "(whole: integer, carried: integer) -> done: boolean, carried: integer, half: integer, "
+            "both: Test.Point");
+  EXPECT_EQ(split.summary, "Halves a number");
+  EXPECT_EQ(Describe(script::FindClass("Test.Api")->Find("Tally")->overloads[0]),
+            "(integer, integer, boolean, string, [number]) -> integer, integer, boolean, string, "
+            "number");
   EXPECT_THAT(script::UnusableMembers(), ElementsAre());
+}
+
+// Names that do not count what a function takes or answers would mislabel every one after them.
+TEST_F(BridgeTest, NamesMustCountWhatAFunctionTakesAndAnswers) {
+  const auto complete = [](std::vector<std::string_view> parameters,
+                           std::vector<std::string_view> results) {
+    script::Overload overload = script::bridge::MakeOverload(
+        script::bridge::CallableOf<script::Binder::NoClass>(&Split), false);
+    overload.parameters[2].passing = overload.parameters[3].passing =
+        script::Parameter::Passing::kOut;
+    overload.parameter_names = std::move(parameters);
+    overload.result_names = std::move(results);
+    script::bridge::CompleteOverload(overload, "Test.Api.Split", script::bridge::Registry::Get());
+  };
+  EXPECT_NO_THROW(complete({"whole", "carried"}, {}));
+  EXPECT_NO_THROW(complete({"whole", "carried"}, {"done", "carried", "half", "both"}));
+  EXPECT_THAT([&] { complete({"whole"}, {}); },
+              testing::ThrowsMessage<base::Error>(
+                  HasSubstr("Test.Api.Split names 1 of the 2 values it takes")));
+  EXPECT_THAT(
+      [&] {
+        complete({"whole", "carried"}, {"done", "half"});
+      },
+      testing::ThrowsMessage<base::Error>(HasSubstr("names 2 of the 4 values it answers")));
 }
 
 }  // namespace

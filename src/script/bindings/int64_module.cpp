@@ -26,12 +26,18 @@ void Split(int64_t number, uint32_t& low, uint32_t& high) {
 
 SCRIPT_BINDINGS(Int64) {
   bind.Module("int64")
-      .Static("new", [](int64_t number) { return number; })
-      .Static("new", &FromText)
-      .Static("new", &Join)
-      .Static("split", &Split, Out())
-      .Static("tostring", [](int64_t number) { return std::to_string(number); })
-      .Static("tounsigned", [](int64_t n) { return std::to_string(static_cast<uint64_t>(n)); });
+      .Static(
+          "new", [](int64_t number) { return number; }, Doc("number", "The number itself"))
+      .Static("new", &FromText,
+              Doc("text", "The decimal text's number; one above the signed range keeps its bits"))
+      .Static("new", &Join, Doc("low, high", "The number of two 32-bit halves"))
+      .Static("split", &Split, Out(), Doc("number -> low, high", "The two 32-bit halves, unsigned"))
+      .Static(
+          "tostring", [](int64_t number) { return std::to_string(number); },
+          Doc("number", "In decimal, signed"))
+      .Static(
+          "tounsigned", [](int64_t n) { return std::to_string(static_cast<uint64_t>(n)); },
+          Doc("n", "In decimal, its bits read as unsigned"));
 }
 
 }  // namespace script

@@ -30,6 +30,31 @@ bool HandedBackQuickly(const Parameter& parameter) {
          kind == Kind::kDouble || kind == Kind::kText;
 }
 
+// "a, b" as {"a", "b"}; "" as none.
+std::vector<std::string_view> NamesIn(std::string_view list) {
+  std::vector<std::string_view> names;
+  while (!list.empty()) {
+    const size_t comma = std::min(list.find(','), list.size());
+    std::string_view name = list.substr(0, comma);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    names.push_back(name);
+    list.remove_prefix(std::min(comma + 1, list.size()));
+  }
+  return names;
+}
+
+void CheckNames(const Overload& overload, std::string_view member) {
+  if (!overload.callable.signature) return;  // a property's missing getter or setter
+  const auto check = [&](size_t named, int count, const char* what) {
+    if (named != 0 && named != static_cast<size_t>(count)) {
+      base::Throw("{} names {} of the {} values it {}", member, named, count, what);
+    }
+  };
+  check(overload.parameter_names.size(), overload.input_count(), "takes");
+  check(overload.result_names.size(), overload.output_count(), "answers");
+}
+
 }  // namespace
 
 Overload MakeOverload(const Callable& callable, bool has_self) {
@@ -47,7 +72,7 @@ Overload MakeOverload(const Callable& callable, bool has_self) {
   return overload;
 }
 
-void CompleteOverload(Overload& overload, const Registry& registry) {
+void CompleteOverload(Overload& overload, std::string_view member, const Registry& registry) {
   for (Parameter& parameter : overload.parameters) {
     // Calls then find the class without a look-up. Only the full way names a class that is not
     // bound.
@@ -69,6 +94,7 @@ void CompleteOverload(Overload& overload, const Registry& registry) {
   if (overload.has_outputs && !std::ranges::all_of(overload.parameters, HandedBackQuickly)) {
     overload.callable.quick = nullptr;
   }
+  CheckNames(overload, member);
 }
 
 void ClassDraft::Name(const char* full_name, Class::Kind kind, const ClassOperations& operations) {
@@ -87,12 +113,13 @@ void ClassDraft::MakeSingleton(void* (*instance)()) {
 
 Member& ClassDraft::MemberNamed(std::string_view name, Member::Kind kind) {
   const auto found = std::ranges::find(members_, name, &Member::name);
-  if (found == members_.end())
-    return members_.emplace_back(Member{kind, std::string(name), &class_});
+  if (found == members_.end()) {
+    return *(last_member_ = &members_.emplace_back(Member{kind, std::string(name), &class_}));
+  }
   const bool overloads = kind == Member::Kind::kConstructor || kind == Member::Kind::kMethod ||
                          kind == Member::Kind::kOperator;
   if (found->kind != kind || !overloads) base::Throw("{} is bound twice", found->FullName());
-  return *found;
+  return *(last_member_ = &*found);
 }
 
 void ClassDraft::AddFunction(Member::Kind kind, std::string_view name, bool has_self,
@@ -139,6 +166,25 @@ void ClassDraft::Apply(const Defaults& defaults) {
     at->may_be_left_out = true;
     at->default_value = *value++;
   }
+}
+
+void ClassDraft::Apply(const Doc& doc) {
+  const size_t arrow = doc.names.find("->");
+  last_function_->parameter_names = NamesIn(doc.names.substr(0, arrow));
+  if (arrow != std::string_view::npos) {
+    last_function_->result_names = NamesIn(doc.names.substr(arrow + 2));
+  }
+  last_function_->summary = doc.summary;
+}
+
+void ClassDraft::Describe(const Doc& doc) {
+  if (!doc.names.empty()) base::Throw("{} takes a summary only", last_member_->FullName());
+  last_member_->summary = doc.summary;
+}
+
+void ClassDraft::DescribeField(std::string_view name, const Doc& doc) {
+  if (!doc.names.empty()) base::Throw("the field {} takes a summary only", name);
+  field_docs_.emplace_back(name, doc);
 }
 
 void ClassDraft::Apply(const Out& out) {

@@ -35,6 +35,19 @@ struct Out {
   std::vector<int> positions;
 };
 
+// What the member list says of a member: the names of what it takes, then after "->" those of
+// what it answers where it answers more than one, and one line of what it does, with units and
+// the value that means none where they matter.
+//   Doc("camp, x, y -> uid, x, y", "Makes a sprite; lengths in thousandths")
+//   Doc("Whether the light shines")  for a property, or a function that takes nothing
+struct Doc {
+  explicit Doc(const char* summary) : summary(summary) {}
+  Doc(const char* names, const char* summary) : names(names), summary(summary) {}
+
+  std::string_view names;
+  std::string_view summary;
+};
+
 namespace bridge {
 
 class Registry;
@@ -61,6 +74,13 @@ class ClassDraft {
   // To the function added last.
   void Apply(const Defaults& defaults);
   void Apply(const Out& out);
+  void Apply(const Doc& doc);
+
+  // To the member added last, which is no function.
+  void Describe(const Doc& doc);
+
+  // To a field that the engine type declares.
+  void DescribeField(std::string_view name, const Doc& doc);
 
   Class& result() { return class_; }
 
@@ -72,12 +92,15 @@ class ClassDraft {
   Class class_;
   std::vector<Base> bases_;
   std::deque<Member> members_;
+  std::vector<std::pair<std::string_view, Doc>> field_docs_;
+  Member* last_member_ = nullptr;
   Overload* last_function_ = nullptr;
   bool linked_ = false;
 };
 
 // Finds a function's in-out parameters and counts its arguments, once all classes are known.
-void CompleteOverload(Overload& overload, const Registry& registry);
+// Throws where the names that the binding gives do not count what the function takes or answers.
+void CompleteOverload(Overload& overload, std::string_view member, const Registry& registry);
 Overload MakeOverload(const Callable& callable, bool has_self);
 
 }  // namespace bridge

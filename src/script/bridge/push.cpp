@@ -32,7 +32,7 @@ void PushNative(lua_State* lua, const Converter& type, const void* value) {
   };
   Callable callable{type.signature, forward};
   new (callable.target) const NativeFunction*(native.get());
-  CompleteOverload(native->member.overloads.emplace_back(MakeOverload(callable, false)),
+  CompleteOverload(native->member.overloads.emplace_back(MakeOverload(callable, false)), "",
                    Registry::Get());
   PushKeeper(lua, native);
   lua_pushcclosure(lua, &CallNative, 1);

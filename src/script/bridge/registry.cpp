@@ -95,7 +95,9 @@ void Registry::Link(ClassDraft& draft) {
   if (std::exchange(draft.linked_, true)) return;
   Class& linked = draft.class_;
   for (Member& member : draft.members_) {
-    for (Overload& overload : member.overloads) CompleteOverload(overload, *this);
+    for (Overload& overload : member.overloads) {
+      CompleteOverload(overload, member.FullName(), *this);
+    }
     linked.members[member.name] = &member;
   }
   if (linked.engine_type) {
@@ -104,6 +106,13 @@ void Registry::Link(ClassDraft& draft) {
       linked.bases.push_back({&ClassOf(*base), nullptr});
       Inherit(draft, *by_engine_type_.at(base));
     }
+  }
+  for (const auto& [name, doc] : draft.field_docs_) {
+    const auto found = std::ranges::find(draft.members_, name, &Member::name);
+    if (found == draft.members_.end() || found->kind != Member::Kind::kField) {
+      base::Throw("{} declares no field {}", draft.class_.name, name);
+    }
+    found->summary = doc.summary;
   }
   for (const ClassDraft::Base& link : draft.bases_) {
     ClassDraft* const base = FindDraft(*link.id);
