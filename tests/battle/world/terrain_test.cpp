@@ -209,6 +209,38 @@ TEST_F(Terrain, ACellLastsWhileASpriteStandsOnIt) {
   EXPECT_TRUE(under.expired());
 }
 
+// Those who hear of a change of cell read both cells, whatever they do to the terrain.
+TEST_F(Terrain, HandlersOfAChangeOfCellMayReplaceTheTerrain) {
+  LoadMap({"00"});
+  const auto sprite = Spawn(0.5, 0.5);
+  std::vector<std::string> told;
+  const auto tell = [&](MapCell* entered, MapCell* left, TzSpriteObj&) {
+    told.push_back(entered->ToString() + " from " + left->ToString());
+  };
+  sprite->on_cell_changed().Add(tell);
+  sprite->on_cell_changed().Add([&](MapCell*, MapCell*, TzSpriteObj&) {
+    if (told.size() == 1) test::BuildTerrain({"0"});
+  });
+  sprite->on_cell_changed().Add(tell);
+  sprite->MoveToPosition(Vec(1.5, 0.5));
+  EXPECT_THAT(told, ElementsAre("(1,0,0) from (0,0,0)", "(1,0,0) from (0,0,0)"));
+  EXPECT_EQ(sprite->cell()->ToString(), "(1,0,0)");
+}
+
+TEST_F(Terrain, ADestroyedSpriteLetsGoOfItsCellOnceItsLeavingIsTold) {
+  LoadMap({"00"});
+  const auto sprite = Spawn(0.5, 0.5);
+  const std::weak_ptr<MapCell> under = sprite->cell()->weak_from_this();
+  test::BuildTerrain({"0"});  // the sprite alone keeps its cell
+  std::string seen;
+  map_->on_remove_sprite().Add([&](TzSpriteObj& gone) { seen = gone.cell()->ToString(); });
+  registry().RemoveTzObject(*sprite);
+  Step();
+  EXPECT_EQ(seen, "(0,0,0)");
+  EXPECT_EQ(sprite->cell(), nullptr);
+  EXPECT_TRUE(under.expired());
+}
+
 TEST_F(Terrain, ZonesHoldTheSpritesWithinReachOfTheirCentres) {
   test::Sketch sketch = test::FlatSketch(33, 21);
   for (std::string& row : sketch) row[0] = row[1] = '.';

@@ -31,14 +31,27 @@ bool AnyOf(const std::vector<std::shared_ptr<T>>& list, Ask ask) {
 void TzMapObj::Announcements::Raise() {
   while (next < waiting.size()) {
     const std::shared_ptr<TzSpriteObj> sprite = std::move(waiting[next++]);
+    const Told told(*this, *sprite);
     event(*sprite);
   }
   Clear();
 }
 
 void TzMapObj::Announcements::Clear() {
+  for (; next < waiting.size(); ++next) {
+    if (waiting[next]) {
+      const Told told(*this, *waiting[next]);
+    }
+  }
   waiting.clear();
   next = 0;
+}
+
+TzMapObj::Announcements::Told::~Told() {
+  if (!of.of_leaving) return;
+  sprite.leaving_ = false;
+  // It kept its cell for those who heard of its leaving.
+  if (!sprite.valid()) sprite.cell_.Set(nullptr);
 }
 
 // Over a snapshot: a visit may make sprites leave, and reading the list then closes it up, which
@@ -107,6 +120,7 @@ bool TzMapObj::RemoveSpiritObj(TzSpriteObj& sprite) {
     std::shared_ptr<TzSpriteObj> leaver = std::move(sprites_[sprite.map_slot_]);
     ++empty_slots_;
     Unfollow(sprite);
+    sprite.leaving_ = true;
     left_.waiting.push_back(std::move(leaver));
   }
   return true;

@@ -78,9 +78,21 @@ class TzMapObj : public TzObj, public ISpriteContainer {
  private:
   // Sprites waiting to be announced. Each is announced once, even if a handler throws or steps.
   struct Announcements {
+    // Ends the announcement of one sprite, also when a handler fails.
+    struct Told {
+      Told(const Announcements& of, TzSpriteObj& sprite) : of(of), sprite(sprite) {}
+      Told(const Told&) = delete;
+      Told& operator=(const Told&) = delete;
+      ~Told();
+
+      const Announcements& of;
+      TzSpriteObj& sprite;
+    };
+
     void Raise();
     void Clear();
 
+    const bool of_leaving;
     OnSpriteMapEvent event;
     SpriteList waiting;
     size_t next = 0;
@@ -103,8 +115,8 @@ class TzMapObj : public TzObj, public ISpriteContainer {
   mutable size_t empty_slots_ = 0;
   // Made once, so that following and unfollowing a sprite allocate nothing for it.
   base::Callback<void(MapCell*, MapCell*, TzSpriteObj&)> follow_{&SpiritCellChanged, this};
-  Announcements entered_;
-  Announcements left_;
+  Announcements entered_{.of_leaving = false};
+  Announcements left_{.of_leaving = true};
   std::vector<std::shared_ptr<IMapBarrier>> barriers_;
   std::vector<std::shared_ptr<IMapTrigger>> triggers_;
   FixedVec3 position_;
