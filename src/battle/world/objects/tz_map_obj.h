@@ -22,7 +22,7 @@ using SpriteList = std::vector<std::shared_ptr<TzSpriteObj>>;
 
 // The sprites of a list whose leavers leave empty slots, as the list stands at each read: a walk
 // under way passes over a sprite that leaves, and reaches one that joins at the end. A walk that
-// calls out keeps the sprite it is at.
+// calls out keeps the sprite it is at. Good while the list's owner lasts.
 class MapSprites {
  public:
   class Iterator {

@@ -31,7 +31,8 @@ class MapZone {
   void AddSpriteId(int32_t sprite_id);
   void RemoveSpriteId(int32_t sprite_id);
 
-  // The uids in the zone in the order they joined, as the zone holds them at each read.
+  // The uids in the zone in the order they joined, as the zone holds them at each read. Good until
+  // the zones are made again; a walk that changes the zone takes a copy.
   class SpriteIds {
    public:
     using value_type = int32_t;
