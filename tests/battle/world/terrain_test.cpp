@@ -197,7 +197,9 @@ TEST_F(Terrain, ACellLastsWhileASpriteStandsOnIt) {
   LoadMap({"00", "00"});
   const auto sprite = Spawn(0.5, 0.5);
   const std::weak_ptr<MapCell> under = sprite->cell()->weak_from_this();
+  sprite->cell()->set_z(3);  // it stays at the level it was placed at
   TzTerrain::RemoveColumn(0, 0);
+  sprite->cell()->set_z(0);
   test::BuildTerrain({"0"});
   ASSERT_FALSE(under.expired());
   EXPECT_EQ(sprite->cell()->ToString(), "(0,0,0)");

@@ -443,7 +443,7 @@ void TzTerrain::RemoveColumn(int32_t x, int32_t y) {
   MapColumn gone = std::exchange(*column, MapColumn(x, y));
   if (gone.top()) {
     CellHolds& holds = CellHolds::Get();
-    holds.LetGo([&](const MapCell& cell) { return gone.GetCell(cell.z()) == &cell; });
+    holds.LetGo([&](const MapCell& cell) { return gone.Holds(cell); });
     std::vector<MapColumn> kept;
     kept.push_back(std::move(gone));
     holds.Keep(std::move(kept));
