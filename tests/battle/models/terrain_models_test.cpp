@@ -1,3 +1,4 @@
+#include "assets/pools/game_model_pool.h"
 #include "battle/models/lighting/reflor_render.h"
 #include "battle/view/entity_render.h"
 #include "core/frame/tz_timer.h"
@@ -96,6 +97,47 @@ TEST_F(TerrainModelsTest, ACellLitBeforeItsInstanceArrivedGlowsOnceItHasArrived)
   RunSeconds(0.1f);
   instance = Eval("model.gameItem").As<engine::Handle<engine::GameObject>>();
   EXPECT_NEAR(Block("top").GetColor("_Bottom_Left_Glow").r, 4, 1e-4);
+}
+
+// A cell that takes over another's instance, whether that one was destroyed or lost it to the pool,
+// writes all four corners in its first pass, dark ones too; the one that lost it writes none.
+TEST_F(TerrainModelsTest, ACellOnAnInstanceThatAnotherHadLightsEveryCorner) {
+  for (const bool taken_back : {false, true}) {
+    SCOPED_TRACE(taken_back ? "taken back by the pool" : "destroyed");
+    for (int x : {2, 3, 5, 6}) {
+      for (int y : {3, 4, 5, 6}) ReflorRender::AddMeshor(x, y);
+    }
+    RunLua(
+        "light = TZ.TzLight(1, 0, 0, 1, 1); light:AttachFaceAnchor(TZ.SimpleAnchor(2.5, 0, 3.5, 0, "
+        "1))");
+    ShowCell();
+    RunSeconds(0.1f);
+    ASSERT_GT(Block("top").GetColor("_Top_Right_Glow").r, 0);
+    const engine::Handle<engine::GameObject> lent = instance;
+    if (taken_back) {
+      RunLua("first = model");
+      GameModelPool::Instance().HideAll();
+    } else {
+      RunLua("model:Destroy()");
+    }
+
+    // In the dark, under the same light.
+    Show("TZ.CellModel(5, 5, 0, Side.Front, 'rock')");
+    ASSERT_EQ(instance, lent);
+    RunSeconds(0.1f);
+    for (const char* glow :
+         {"_Bottom_Left_Glow", "_Bottom_Right_Glow", "_Top_Left_Glow", "_Top_Right_Glow"}) {
+      EXPECT_TRUE(Block("top").Has(glow)) << glow;
+      EXPECT_EQ(Block("top").GetColor(glow).r, 0) << glow;
+    }
+    RunLua("light.position = Engine.Vector3(3, 0, 3.25)");  // the first cell's corners change
+    RunSeconds(0.1f);
+    EXPECT_EQ(Block("top").GetColor("_Top_Right_Glow").r, 0);
+    RunLua(
+        "model:Destroy(); TZ.GameRenderAdapt.RemoveLight(light); if first then first:Destroy() "
+        "end");
+    RunFrames();
+  }
 }
 
 // An attachment writes its colour in every pass that finds a change, and in no other.
@@ -219,6 +261,27 @@ TEST_F(TerrainModelsTest, AnAttachmentIsLitAndFadedApartFromItsParticles) {
   EXPECT_EQ(Block("side").GetFloat("_Alpha"), 1);
   RunLua("model:Destroy()");
   EXPECT_TRUE(Block("side").empty());
+}
+
+TEST_F(TerrainModelsTest, AnAttachmentOnAnInstanceThatThePoolTookBackStartsUnlit) {
+  ShowCell();
+  RunLua("cell = model");
+  const std::string attachment =
+      "TZ.CellAttachModel(TZ.CellAttachAnchor(cell, 0, 1, 0, 0, 0, 0), 'moss', 1, 1, 1, 0)";
+  Show(attachment);
+  AddRedLight(2, 3);
+  RunLua("TZ.ReflorRender.AddReflor(model); first = model");
+  RunSeconds(0.1f);
+  ASSERT_GT(Block("side").GetFloat("_Lightness"), 0);
+  const engine::Handle<engine::GameObject> lent = instance;
+  GameModelPool::Instance().HideAll();
+
+  Show(attachment);
+  ASSERT_EQ(instance, lent);
+  EXPECT_TRUE(Block("side").empty());
+  RunLua("light.color = Engine.Vector3(0, 1, 0)");
+  RunSeconds(0.1f);
+  EXPECT_TRUE(Block("side").empty()) << "the first attachment lights it no more";
 }
 
 }  // namespace

@@ -294,6 +294,27 @@ TEST_F(Objects, TheMapAnnouncesArrivalsThenDeparturesOnceAStep) {
   EXPECT_THAT(journal_, IsEmpty());
 }
 
+// What the map answers stays true however its sprites come and go, also during a walk over it.
+TEST_F(Objects, AWalkOverTheMapsSpritesPassesOverThoseThatLeave) {
+  std::vector<std::shared_ptr<TzSpriteObj>> sprites;
+  for (int i = 0; i < 5; ++i) sprites.push_back(Spawn(1, 1));
+  const MapSprites held = map_->map_sprites();
+  std::vector<int32_t> walked;
+  for (const auto& sprite : map_->map_sprites()) {
+    walked.push_back(sprite->uid());
+    if (sprite->uid() != 2) continue;
+    map_->RemoveSpiritObj(*sprite);
+    map_->RemoveSpiritObj(*sprites[3]);
+    sprites.push_back(Spawn(1, 1));
+  }
+  EXPECT_THAT(walked, ElementsAre(1, 2, 3, 5, 6));
+  EXPECT_THAT(held, ElementsAre(sprites[0], sprites[2], sprites[4], sprites[5]));
+  EXPECT_EQ(held.size(), 4u);
+  Step();
+  map_->RemoveSpiritObj(*sprites[0]);
+  EXPECT_THAT(held, ElementsAre(sprites[2], sprites[4], sprites[5]));
+}
+
 TEST_F(Objects, ASpriteThatEntersAnotherMapLeavesItsOwn) {
   const auto sprite = Spawn(1, 1);
   const auto before = Spawn(2, 2);
@@ -303,7 +324,7 @@ TEST_F(Objects, ASpriteThatEntersAnotherMapLeavesItsOwn) {
   map_->on_remove_sprite().Add(
       [&](TzSpriteObj& gone) { left.push_back(std::to_string(gone.uid())); });
 
-  map_->RemoveSpiritObj(*before);  // the list closes up: the sprite's place in it moves
+  map_->RemoveSpiritObj(*before);  // its slot stays empty until the map's next step
   EXPECT_TRUE(other->AddSpiritObj(sprite, Vec(1.5, 1.5), {}, 0));
   EXPECT_THAT(map_->map_sprites(), IsEmpty());
   EXPECT_THAT(other->map_sprites(), ElementsAre(resident, sprite));

@@ -229,15 +229,16 @@ TEST_F(Sprite, OverlappingSpritesPushEachOtherApart) {
     SCOPED_TRACE(what);
     Restart(test::FlatSketch(10, 3));
     map_->AddObjLogic(std::make_shared<MapSpritePushLogic>());
+    std::vector<std::shared_ptr<TzSpriteObj>> sprites;
     for (const auto& [body, x] : {std::pair(a, 4.0), std::pair(b, 4 + gap)}) {
-      const auto sprite = Spawn(x, 1.5, 1, body.weight);
+      const auto& sprite = sprites.emplace_back(Spawn(x, 1.5, 1, body.weight));
       sprite->set_height(Num(body.height));
       sprite->set_roof(Num(body.roof));
       sprite->set_group_tag(body.group);
     }
     Step();
-    EXPECT_THAT(map_->map_sprites()[0]->position(), About(4 + a_moves, 1.5));
-    EXPECT_THAT(map_->map_sprites()[1]->position(), About(4 + gap + b_moves, 1.5));
+    EXPECT_THAT(sprites[0]->position(), About(4 + a_moves, 1.5));
+    EXPECT_THAT(sprites[1]->position(), About(4 + gap + b_moves, 1.5));
   }
 }
 

@@ -213,8 +213,8 @@ TEST_F(Physics, ListenersChangeOnlyBetweenSteps) {
 // A map whose filter offers every sprite as a roof.
 struct RoofedMap : TzMapObj {
   using TzMapObj::TzMapObj;
-  const SpriteList* GetSpiritObj(int32_t, std::string_view) const override {
-    return &map_sprites();
+  std::optional<MapSprites> GetSpiritObj(int32_t, std::string_view) const override {
+    return map_sprites();
   }
 };
 

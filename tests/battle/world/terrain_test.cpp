@@ -15,6 +15,7 @@ namespace {
 using test::Num;
 using test::Vec;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
@@ -196,7 +197,9 @@ TEST_F(Terrain, ACellLastsWhileASpriteStandsOnIt) {
   LoadMap({"00", "00"});
   const auto sprite = Spawn(0.5, 0.5);
   const std::weak_ptr<MapCell> under = sprite->cell()->weak_from_this();
+  sprite->cell()->set_z(3);  // it stays at the level it was placed at
   TzTerrain::RemoveColumn(0, 0);
+  sprite->cell()->set_z(0);
   test::BuildTerrain({"0"});
   ASSERT_FALSE(under.expired());
   EXPECT_EQ(sprite->cell()->ToString(), "(0,0,0)");
@@ -209,11 +212,44 @@ TEST_F(Terrain, ACellLastsWhileASpriteStandsOnIt) {
   EXPECT_TRUE(under.expired());
 }
 
+// Those who hear of a change of cell read both cells, whatever they do to the terrain.
+TEST_F(Terrain, HandlersOfAChangeOfCellMayReplaceTheTerrain) {
+  LoadMap({"00"});
+  const auto sprite = Spawn(0.5, 0.5);
+  std::vector<std::string> told;
+  const auto tell = [&](MapCell* entered, MapCell* left, TzSpriteObj&) {
+    told.push_back(entered->ToString() + " from " + left->ToString());
+  };
+  sprite->on_cell_changed().Add(tell);
+  sprite->on_cell_changed().Add([&](MapCell*, MapCell*, TzSpriteObj&) {
+    if (told.size() == 1) test::BuildTerrain({"0"});
+  });
+  sprite->on_cell_changed().Add(tell);
+  sprite->MoveToPosition(Vec(1.5, 0.5));
+  EXPECT_THAT(told, ElementsAre("(1,0,0) from (0,0,0)", "(1,0,0) from (0,0,0)"));
+  EXPECT_EQ(sprite->cell()->ToString(), "(1,0,0)");
+}
+
+TEST_F(Terrain, ADestroyedSpriteLetsGoOfItsCellOnceItsLeavingIsTold) {
+  LoadMap({"00"});
+  const auto sprite = Spawn(0.5, 0.5);
+  const std::weak_ptr<MapCell> under = sprite->cell()->weak_from_this();
+  test::BuildTerrain({"0"});  // the sprite alone keeps its cell
+  std::string seen;
+  map_->on_remove_sprite().Add([&](TzSpriteObj& gone) { seen = gone.cell()->ToString(); });
+  registry().RemoveTzObject(*sprite);
+  Step();
+  EXPECT_EQ(seen, "(0,0,0)");
+  EXPECT_EQ(sprite->cell(), nullptr);
+  EXPECT_TRUE(under.expired());
+}
+
 TEST_F(Terrain, ZonesHoldTheSpritesWithinReachOfTheirCentres) {
   test::Sketch sketch = test::FlatSketch(33, 21);
   for (std::string& row : sketch) row[0] = row[1] = '.';
   LoadMap(sketch, 2);
-  for (int i = 0; i < 4; ++i) Spawn(2.5, 0.5);
+  std::vector<std::shared_ptr<TzSpriteObj>> sprites;
+  for (int i = 0; i < 4; ++i) sprites.push_back(Spawn(2.5, 0.5));
 
   // Zones of 4 cells reach 3 + 2 cells from their centres, and count from x = 2.
   std::map<std::pair<int, int>, std::vector<int32_t>> expected;
@@ -228,30 +264,34 @@ TEST_F(Terrain, ZonesHoldTheSpritesWithinReachOfTheirCentres) {
       }
     }
   };
-  for (const auto& sprite : map_->map_sprites()) recompute(*sprite);
+  for (const auto& sprite : sprites) recompute(*sprite);
   FixedRandom random(5);
   for (int move = 0; move < 300; ++move) {
-    TzSpriteObj& sprite = *map_->map_sprites()[move % 4];
+    TzSpriteObj& sprite = *sprites[move % 4];
     sprite.MoveToPosition({random.RangeFixed(2, 33), random.RangeFixed(0, 21)});
     recompute(sprite);
     for (const auto& [zone, ids] : expected) {
-      ASSERT_EQ(MapZone::GetZone(zone.first, zone.second)->sprite_ids(), ids);
+      ASSERT_THAT(MapZone::GetZone(zone.first, zone.second)->sprite_ids(), ElementsAreArray(ids));
     }
   }
   EXPECT_EQ(MapZone::GetZone(9, 0), nullptr);
   EXPECT_EQ(MapZone::GetZone(TzTerrain::GetTopCell(5, 4)), MapZone::GetZone(0, 1));
 }
 
+// What the zone answers stays true however the zone changes.
 TEST_F(Terrain, ASpriteLeavesTheZonesWithTheMap) {
   LoadMap({"00."});
   const auto sprite = Spawn(0.5, 0.5);
-  const std::vector<int32_t>& ids = MapZone::GetZone(0, 0)->sprite_ids();
+  const auto other = Spawn(0.5, 0.5);
+  const MapZone::SpriteIds ids = MapZone::GetZone(0, 0)->sprite_ids();
   sprite->MoveToPosition(Vec(2.5, 0.5));
-  EXPECT_THAT(ids, ElementsAre(1));
+  EXPECT_THAT(ids, ElementsAre(1, 2));
   map_->RemoveSpiritObj(*sprite);
   sprite->MoveToPosition(Vec(1.5, 0.5));
-  EXPECT_THAT(ids, IsEmpty());
+  EXPECT_THAT(ids, ElementsAre(2)) << "the first to leave leaves from the front";
   map_->AddSpiritObj(sprite, sprite->position(), {}, 0);
+  EXPECT_THAT(ids, ElementsAre(2, 1));
+  map_->RemoveSpiritObj(*other);
   EXPECT_THAT(ids, ElementsAre(1));
 }
 

@@ -52,10 +52,15 @@ class RendererSet {
     ForEach([&](engine::Renderer& renderer) { renderer.EditPropertyBlock().SetColor(id, color); });
   }
 
+  // Wipes the overrides, which an instance that the pool took back keeps from its last user.
+  void ClearOverrides() const {
+    ForEach([](engine::Renderer& renderer) { renderer.ClearPropertyBlock(); });
+  }
+
   // For the instance's next user: wipes the overrides and switches each renderer as it was found.
   // Then forgets them.
   void Release() {
-    ForEach([](engine::Renderer& renderer) { renderer.ClearPropertyBlock(); });
+    ClearOverrides();
     SetEnabled(true);
     for (const engine::Handle<engine::Renderer>& renderer : found_off_) {
       if (renderer) renderer->set_enabled(false);

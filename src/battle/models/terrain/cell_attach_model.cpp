@@ -20,6 +20,7 @@ void CellAttachModel::OnInstanceArrived() {
     if (!renderer.GetComponent<engine::ParticleSystem>()) solid.push_back(renderer);
   });
   renderers_ = RendererSet(std::move(solid));
+  renderers_.ClearOverrides();
   ForgetLighting();
   game_item()->transform().set_local_scale(scale_);
   ParentUnder(LayerManager::Instance().CellsRoot());
@@ -27,6 +28,7 @@ void CellAttachModel::OnInstanceArrived() {
 }
 
 void CellAttachModel::OnLighting() {
+  if (!has_instance()) return;  // one that the pool took back may be another model's
   const engine::Vector3 light = centerlight();
   if (IsZero(light)) return;
   const engine::Vector3 hue = engine::Normalized(light);

@@ -62,7 +62,11 @@ std::shared_ptr<CellModel> CellModel::Create(int x, int y, int z, MapCellSide si
   return model;
 }
 
-void CellModel::OnInstanceArrived() { StandUnder(LayerManager::Instance().CellsRoot()); }
+void CellModel::OnInstanceArrived() {
+  // Its renderers are new to it, whatever they showed before.
+  for (Corner& corner : corners_) corner.color = std::nullopt;
+  StandUnder(LayerManager::Instance().CellsRoot());
+}
 
 MapCellSide CellModel::header() const {
   const auto center = anchor_as<CellCenterAnchor>();
@@ -87,16 +91,17 @@ void CellModel::StartUpDown(float speed) {
 }
 
 void CellModel::OnLighting() {
+  // An instance that the pool took back may be another model's by now.
   const engine::Handle<engine::Renderer> renderer = renderers().first();
-  if (!renderer) return;
+  if (!renderer || !has_instance()) return;
   const MeshorGrid& grid = ReflorRender::mesh_meshor();
   for (size_t i = 0; i < corners_.size(); ++i) {
     Corner& corner = corners_[i];
     const std::shared_ptr<Meshor>& point = grid.Get(corner.x, corner.y);
-    if (!point || engine::Approximately(point->color(), corner.color)) continue;
-    corner.color = point->color();
-    renderer->EditPropertyBlock().SetColor(kGlows[i],
-                                           {corner.color.x, corner.color.y, corner.color.z});
+    if (!point || (corner.color && engine::Approximately(point->color(), *corner.color))) continue;
+    const engine::Vector3 color = point->color();
+    corner.color = color;
+    renderer->EditPropertyBlock().SetColor(kGlows[i], {color.x, color.y, color.z});
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "battle/models/terrain/terrain_model.h"
 #include "battle/world/terrain/map_cell.h"
@@ -31,8 +32,8 @@ class CellModel final : public TerrainModel {
 
  private:
   struct Corner {
-    int64_t x = 0, y = 0;   // on the lighting grid
-    engine::Vector3 color;  // the one written last
+    int64_t x = 0, y = 0;                  // on the lighting grid
+    std::optional<engine::Vector3> color;  // the one written last to the instance it has
   };
 
   void OnInstanceArrived() override;

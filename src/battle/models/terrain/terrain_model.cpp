@@ -24,6 +24,7 @@ int GrowthSteps() {
 
 void TerrainModel::StandUnder(engine::GameObject& root) {
   renderers_ = RendererSet::All(*game_item());
+  renderers_.ClearOverrides();
   ForgetLighting();
   ModelScale(1);
   ParentUnder(root);

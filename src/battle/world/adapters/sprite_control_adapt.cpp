@@ -42,7 +42,8 @@ void Report(const MapCell* cell, int32_t& x, int32_t& y, int32_t& z) {
 SpriteControlAdapt::SpriteIds SpritesInZoneOf(const MapCell* cell) {
   const MapZone* const zone = MapZone::GetZone(cell);
   if (!zone) return SpriteControlAdapt::empty_list();
-  return std::make_shared<const std::vector<int32_t>>(zone->sprite_ids());
+  const MapZone::SpriteIds ids = zone->sprite_ids();
+  return std::make_shared<const std::vector<int32_t>>(ids.begin(), ids.end());
 }
 
 }  // namespace

@@ -50,10 +50,11 @@ void Separate(TzSpriteObj& a, TzSpriteObj& b, FixedNum tick) {
 void MapSpritePushLogic::OnProcess(FixedNum, FixedNum tick) {
   const auto owner = std::dynamic_pointer_cast<ISpriteContainer>(obj_owner());
   if (!owner) return;
-  for (size_t i = 0; i < owner->map_sprites().size(); ++i) {
-    const std::shared_ptr<TzSpriteObj> a = owner->map_sprites()[i];
-    for (size_t j = i + 1; j < owner->map_sprites().size(); ++j) {
-      TzSpriteObj& b = *owner->map_sprites()[j];
+  const MapSprites sprites = owner->map_sprites();
+  for (auto first = sprites.begin(); first != sprites.end(); ++first) {
+    const std::shared_ptr<TzSpriteObj> a = *first;
+    for (auto second = std::next(first); second != sprites.end(); ++second) {
+      TzSpriteObj& b = **second;
       if (Collide(*a, b)) Separate(*a, *b.shared(), tick);
     }
   }

@@ -31,21 +31,34 @@ bool AnyOf(const std::vector<std::shared_ptr<T>>& list, Ask ask) {
 void TzMapObj::Announcements::Raise() {
   while (next < waiting.size()) {
     const std::shared_ptr<TzSpriteObj> sprite = std::move(waiting[next++]);
+    const Told told(*this, *sprite);
     event(*sprite);
   }
   Clear();
 }
 
 void TzMapObj::Announcements::Clear() {
+  for (; next < waiting.size(); ++next) {
+    if (waiting[next]) {
+      const Told told(*this, *waiting[next]);
+    }
+  }
   waiting.clear();
   next = 0;
 }
 
-// Over a snapshot: a visit may make sprites leave, and reading the list then closes it up, which
-// would cost the next sprite its turn in a walk by index.
+TzMapObj::Announcements::Told::~Told() {
+  if (!of.of_leaving) return;
+  sprite.leaving_ = false;
+  // It kept its cell for those who heard of its leaving.
+  if (!sprite.valid()) sprite.cell_.Set(nullptr);
+}
+
+// Over a snapshot, so that each sprite that was on the map has its turn.
 template <class Visit>
 void TzMapObj::ForEachSprite(Visit visit) {
-  const SpriteList snapshot = map_sprites();
+  const MapSprites sprites = map_sprites();
+  const SpriteList snapshot(sprites.begin(), sprites.end());
   for (const std::shared_ptr<TzSpriteObj>& sprite : snapshot) visit(*sprite);
 }
 
@@ -92,7 +105,6 @@ bool TzMapObj::AddSpiritObj(std::shared_ptr<TzSpriteObj> sprite, FixedVec2 posit
                      height);
   // A sprite that comes back to the cell it left has raised no change.
   SpiritCellChanged(sprite->cell(), nullptr, *sprite);
-  CloseUp();
   sprite->map_slot_ = sprites_.size();
   sprites_.push_back(sprite);
   sprite->StartLogic();
@@ -107,6 +119,7 @@ bool TzMapObj::RemoveSpiritObj(TzSpriteObj& sprite) {
     std::shared_ptr<TzSpriteObj> leaver = std::move(sprites_[sprite.map_slot_]);
     ++empty_slots_;
     Unfollow(sprite);
+    sprite.leaving_ = true;
     left_.waiting.push_back(std::move(leaver));
   }
   return true;
@@ -128,7 +141,7 @@ bool TzMapObj::HasSprite(const TzSpriteObj& sprite) const {
   return sprite.map_slot_ < sprites_.size() && sprites_[sprite.map_slot_].get() == &sprite;
 }
 
-void TzMapObj::CloseUp() const {
+void TzMapObj::CloseUp() {
   if (empty_slots_ == 0) return;
   size_t kept = 0;
   for (size_t slot = 0; slot < sprites_.size(); ++slot) {
@@ -143,12 +156,9 @@ void TzMapObj::CloseUp() const {
   empty_slots_ = 0;
 }
 
-const SpriteList& TzMapObj::map_sprites() const {
-  CloseUp();
-  return sprites_;
+std::optional<MapSprites> TzMapObj::GetSpiritObj(int32_t, std::string_view) const {
+  return std::nullopt;
 }
-
-const SpriteList* TzMapObj::GetSpiritObj(int32_t, std::string_view) const { return nullptr; }
 
 template <class Value>
 bool TzMapObj::Settle(TzSpriteObj& sprite, Value from, Value& step) {

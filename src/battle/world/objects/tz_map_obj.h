@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,12 +20,71 @@ class MapCell;
 
 using SpriteList = std::vector<std::shared_ptr<TzSpriteObj>>;
 
+// The sprites of a list whose leavers leave empty slots, as the list stands at each read: a walk
+// under way passes over a sprite that leaves, and reaches one that joins at the end. A walk that
+// calls out keeps the sprite it is at. Good while the list's owner lasts.
+class MapSprites {
+ public:
+  class Iterator {
+   public:
+    using iterator_concept = std::forward_iterator_tag;
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::shared_ptr<TzSpriteObj>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const value_type*;
+    using reference = const value_type&;
+
+    Iterator() = default;
+    Iterator(const SpriteList& list, size_t slot) : list_(&list), slot_(slot) { Skip(); }
+
+    reference operator*() const { return (*list_)[slot_]; }
+    pointer operator->() const { return &**this; }
+    Iterator& operator++() {
+      ++slot_;
+      Skip();
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    // The end is wherever the list ends at the time.
+    bool operator==(const Iterator& other) const { return place() == other.place(); }
+
+   private:
+    size_t place() const { return list_ ? std::min(slot_, list_->size()) : 0; }
+    void Skip() {
+      while (slot_ < list_->size() && !(*list_)[slot_]) ++slot_;
+    }
+
+    const SpriteList* list_ = nullptr;
+    size_t slot_ = 0;
+  };
+  using value_type = Iterator::value_type;
+  using iterator = Iterator;
+  using const_iterator = Iterator;
+
+  // `empty_slots` counts the slots of `list` that hold no sprite.
+  MapSprites(const SpriteList& list, const size_t& empty_slots)
+      : list_(&list), empty_slots_(&empty_slots) {}
+
+  Iterator begin() const { return {*list_, 0}; }
+  Iterator end() const { return {*list_, SIZE_MAX}; }
+  size_t size() const { return list_->size() - *empty_slots_; }
+  bool empty() const { return size() == 0; }
+
+ private:
+  const SpriteList* list_;
+  const size_t* empty_slots_;
+};
+
 class ISpriteContainer {
  public:
   virtual ~ISpriteContainer() = default;
 
-  // In the order they entered. A walk that calls out asks again before every element.
-  virtual const SpriteList& map_sprites() const = 0;
+  // In the order they entered.
+  virtual MapSprites map_sprites() const = 0;
 };
 
 // The battle map: holds the sprites, vets their moves, and announces once a step those that came
@@ -44,10 +108,10 @@ class TzMapObj : public TzObj, public ISpriteContainer {
   // False for a sprite of another map. The sprite keeps its reference to this one.
   bool RemoveSpiritObj(TzSpriteObj& sprite);
 
-  const SpriteList& map_sprites() const override;
+  MapSprites map_sprites() const override { return {sprites_, empty_slots_}; }
   bool HasSprite(const TzSpriteObj& sprite) const;
-  // The sprites that the filter of a FilterName selects. This map has no filters: always null.
-  virtual const SpriteList* GetSpiritObj(int32_t key, std::string_view filter_name) const;
+  // The sprites that the filter of a FilterName selects. This map has no filters: always none.
+  virtual std::optional<MapSprites> GetSpiritObj(int32_t key, std::string_view filter_name) const;
   // Nothing to set up: the cells belong to the terrain.
   void InitMapCells() {}
 
@@ -78,9 +142,21 @@ class TzMapObj : public TzObj, public ISpriteContainer {
  private:
   // Sprites waiting to be announced. Each is announced once, even if a handler throws or steps.
   struct Announcements {
+    // Ends the announcement of one sprite, also when a handler fails.
+    struct Told {
+      Told(const Announcements& of, TzSpriteObj& sprite) : of(of), sprite(sprite) {}
+      Told(const Told&) = delete;
+      Told& operator=(const Told&) = delete;
+      ~Told();
+
+      const Announcements& of;
+      TzSpriteObj& sprite;
+    };
+
     void Raise();
     void Clear();
 
+    const bool of_leaving;
     OnSpriteMapEvent event;
     SpriteList waiting;
     size_t next = 0;
@@ -88,7 +164,7 @@ class TzMapObj : public TzObj, public ISpriteContainer {
 
   static void SpiritCellChanged(MapCell* new_cell, MapCell* old_cell, TzSpriteObj& sprite);
   void Unfollow(TzSpriteObj& sprite);
-  void CloseUp() const;
+  void CloseUp();
 
   template <class Visit>
   void ForEachSprite(Visit visit);
@@ -98,13 +174,14 @@ class TzMapObj : public TzObj, public ISpriteContainer {
   bool Vet(TzSpriteObj& sprite, Value from, Value& to);
 
   // The one list of the sprites on the map. A sprite that leaves empties its slot at once, and the
-  // list is closed up when it is next read, so that a wave of removals costs one pass.
-  mutable SpriteList sprites_;
-  mutable size_t empty_slots_ = 0;
+  // list is closed up at the map's next step, so that a wave of removals costs one pass and no
+  // walk over the list sees it move.
+  SpriteList sprites_;
+  size_t empty_slots_ = 0;
   // Made once, so that following and unfollowing a sprite allocate nothing for it.
   base::Callback<void(MapCell*, MapCell*, TzSpriteObj&)> follow_{&SpiritCellChanged, this};
-  Announcements entered_;
-  Announcements left_;
+  Announcements entered_{.of_leaving = false};
+  Announcements left_{.of_leaving = true};
   std::vector<std::shared_ptr<IMapBarrier>> barriers_;
   std::vector<std::shared_ptr<IMapTrigger>> triggers_;
   FixedVec3 position_;

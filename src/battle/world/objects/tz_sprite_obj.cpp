@@ -19,6 +19,8 @@ void TzSpriteObj::Create(const TzObjectVO& vo) {
 
 void TzSpriteObj::Destroy() {
   if (const auto map = map_obj()) map->RemoveSpiritObj(*this);
+  // Those who hear of its leaving may still ask where it stood; the map lets go of the cell then.
+  if (!leaving_) cell_.Set(nullptr);
   TzObj::Destroy();
 }
 
@@ -50,8 +52,8 @@ bool TzSpriteObj::SetPosition(FixedVec2 position, bool vetted) {
 }
 
 FixedVec2 TzSpriteObj::local_position() const {
-  if (!cell_) base::Throw("sprite {} stands over no cell, so it has no local position", uid());
-  return position_ - cell_->position();
+  if (!cell()) base::Throw("sprite {} stands over no cell, so it has no local position", uid());
+  return position_ - cell()->position();
 }
 
 void TzSpriteObj::UpdateSurface() {
@@ -63,14 +65,17 @@ void TzSpriteObj::UpdateSurface(const TzTerrain::Top& top, TzVector2 at) {
   column_ = at;
   CellShape shape = top.shape;
   if (top.cell != cell()) {
-    // Writes nothing of the cell, which a large map's cells leave out of the caches.
-    const std::shared_ptr<MapCell> entered = TzTerrain::Hold(top.cell);
-    const std::shared_ptr<MapCell> left = std::exchange(cell_, entered);
-    on_cell_changed_(entered.get(), left.get(), *this);
+    MapCell* const left = cell();
+    // Of a map that the grid no longer holds.
+    const std::shared_ptr<MapCell> kept = cell_.Set(top.cell);
+    {
+      const TzTerrain::KeepCells keep;
+      on_cell_changed_(top.cell, left, *this);
+    }
     // Those who heard it may have changed the terrain or moved the sprite.
-    if (cell_) shape = TzTerrain::ShapeOf(*cell_, column_);
+    if (cell()) shape = TzTerrain::ShapeOf(*cell(), column_);
   }
-  if (!cell_) return;
+  if (!cell()) return;
 
   // Only a sprite that walks on the ground stands on a cell's building.
   const FixedNum surface = height() != 0 || block_move_

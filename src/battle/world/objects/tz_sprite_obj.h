@@ -90,7 +90,8 @@ class TzSpriteObj final : public TzObj {
   std::weak_ptr<TzMapObj> map_;
   // Where the map last listed it; the map checks that the slot still holds this sprite.
   size_t map_slot_ = 0;
-  std::shared_ptr<MapCell> cell_;
+  bool leaving_ = false;  // a map has yet to tell of its leaving
+  CellHold cell_;
   TzVector2 column_;  // under the position when the surface was last taken
   FixedVec2 position_;
   FixedVec2 header_;

@@ -65,8 +65,8 @@ class GravityStateRoof final : public BasicSpriteState {
   bool BreakCondition(FixedNum, IState&) override {
     TzSpriteObj& rider = sprite();
     const auto map = rider.map_obj();
-    const SpriteList* const candidates =
-        map ? map->GetSpiritObj(true, FilterName::kRoofFilter) : nullptr;
+    const std::optional<MapSprites> candidates =
+        map ? map->GetSpiritObj(true, FilterName::kRoofFilter) : std::nullopt;
     if (!candidates) return false;
     const auto found = std::ranges::find_if(*candidates, [&](const auto& floor) {
       return floor.get() != &rider && IsUnder(*floor) && floor->roof() > 0 &&

@@ -44,6 +44,7 @@ class CellBlocks {
     const std::lock_guard lock(mutex_);
     if (!current_ || next_ == kBlock) {
       current_ = new (::operator new (kBlock, std::align_val_t{kBlock})) Header();
+      ++blocks_;
       next_ = kSlot;  // after the header's slot
       Poison(reinterpret_cast<char*>(current_) + kSlot, kBlock - kSlot);
     }
@@ -62,6 +63,12 @@ class CellBlocks {
     if (block == current_) current_ = nullptr;
     Unpoison(block, kBlock);
     ::operator delete (block, std::align_val_t{kBlock});
+    --blocks_;
+  }
+
+  static size_t bytes() {
+    const std::lock_guard lock(mutex_);
+    return blocks_ * kBlock;
   }
 
  private:
@@ -85,6 +92,7 @@ class CellBlocks {
   static inline std::mutex mutex_;
   static inline Header* current_ = nullptr;
   static inline size_t next_ = 0;
+  static inline size_t blocks_ = 0;
 };
 
 template <class T>
@@ -108,6 +116,8 @@ struct InCellBlocks {
 std::shared_ptr<MapCell> MapCell::Make(int32_t x, int32_t y, int32_t z) {
   return std::allocate_shared<MapCell>(InCellBlocks<MapCell>(), x, y, z);
 }
+
+size_t MapCell::bytes_in_blocks() { return CellBlocks::bytes(); }
 
 FixedNum MapCell::size() { return base::ProcessState<CellSize>::Get().value; }
 

@@ -34,6 +34,9 @@ class MapCell : public std::enable_shared_from_this<MapCell> {
 
   // Cells of a map lie side by side, each starting a cache line.
   static std::shared_ptr<MapCell> Make(int32_t x, int32_t y, int32_t z);
+  // What the cells that Make made take, in the blocks they lie in: a block goes once its last
+  // cell has gone.
+  static size_t bytes_in_blocks();
 
   // The edge length of every cell; 0 without a terrain.
   static FixedNum size();

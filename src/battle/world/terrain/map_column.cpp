@@ -16,6 +16,11 @@ MapCell* MapColumn::GetCell(int32_t z) const {
   return level != levels_.end() && level->z == z ? level->cell.get() : nullptr;
 }
 
+bool MapColumn::Holds(const MapCell& cell) const {
+  return std::ranges::any_of(levels_,
+                             [&](const Level& level) { return level.cell.get() == &cell; });
+}
+
 MapCellList MapColumn::GetCells() const {
   MapCellList cells;
   cells.reserve(levels_.size());

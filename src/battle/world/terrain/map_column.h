@@ -20,6 +20,8 @@ class MapColumn {
   // From the lowest to the highest; none is null.
   MapCellList GetCells() const;
   MapCell* top() const { return levels_.empty() ? nullptr : levels_.back().cell.get(); }
+  // At any level, wherever a script has moved the cell since.
+  bool Holds(const MapCell& cell) const;
   int32_t count() const { return static_cast<int32_t>(levels_.size()); }
 
  private:

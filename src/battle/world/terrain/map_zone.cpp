@@ -149,7 +149,7 @@ void MapZone::Erase(int32_t sprite_id) {
   }
 }
 
-void MapZone::CloseUp() const {
+void MapZone::CloseUp() {
   if (gone_ == 0) return;
   sprite_ids_.erase(sprite_ids_.begin(), sprite_ids_.begin() + static_cast<std::ptrdiff_t>(gone_));
   gone_ = 0;

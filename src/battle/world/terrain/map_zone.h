@@ -31,11 +31,28 @@ class MapZone {
   void AddSpriteId(int32_t sprite_id);
   void RemoveSpriteId(int32_t sprite_id);
 
-  // In the order they joined.
-  const std::vector<int32_t>& sprite_ids() const {
-    CloseUp();
-    return sprite_ids_;
-  }
+  // The uids in the zone in the order they joined, as the zone holds them at each read. Good until
+  // the zones are made again; a walk that changes the zone takes a copy.
+  class SpriteIds {
+   public:
+    using value_type = int32_t;
+    using const_iterator = std::vector<int32_t>::const_iterator;
+    using iterator = const_iterator;
+
+    explicit SpriteIds(const MapZone& zone) : zone_(&zone) {}
+
+    const_iterator begin() const {
+      return zone_->sprite_ids_.begin() + static_cast<std::ptrdiff_t>(zone_->gone_);
+    }
+    const_iterator end() const { return zone_->sprite_ids_.end(); }
+    size_t size() const { return zone_->sprite_ids_.size() - zone_->gone_; }
+    bool empty() const { return size() == 0; }
+
+   private:
+    const MapZone* zone_;
+  };
+
+  SpriteIds sprite_ids() const { return SpriteIds(*this); }
 
  private:
   struct Area;
@@ -46,12 +63,12 @@ class MapZone {
 
   void Append(int32_t sprite_id);
   void Erase(int32_t sprite_id);
-  void CloseUp() const;
+  void CloseUp();
 
   // The first `gone_` entries are of sprites that left: a leaver near the front closes the gap
   // toward the front, so that sprites leaving in the order they came cost no shifting of the rest.
-  mutable std::vector<int32_t> sprite_ids_;
-  mutable size_t gone_ = 0;
+  std::vector<int32_t> sprite_ids_;
+  size_t gone_ = 0;
 };
 
 }  // namespace tz

@@ -10,6 +10,55 @@
 #include "battle/world/world_host.h"
 
 namespace tz {
+
+// The holds on cells that the grid owns, and what it let go of while a KeepCells lasts.
+struct CellHolds {
+  static CellHolds& Get();
+
+  CellHolds() = default;
+  CellHolds(const CellHolds&) = delete;
+  CellHolds& operator=(const CellHolds&) = delete;
+  // A sprite may outlive the terrain.
+  ~CellHolds() {
+    LetGo([](const MapCell&) { return true; });
+  }
+
+  void List(CellHold& hold) {
+    hold.slot_ = listed.size();
+    listed.push_back(&hold);
+  }
+  void Unlist(CellHold& hold) {
+    CellHold* const last = listed.back();
+    listed[hold.slot_] = last;
+    last->slot_ = hold.slot_;
+    listed.pop_back();
+    hold.slot_ = CellHold::kUnlisted;
+  }
+
+  // Each hold on a cell that the grid lets go of takes it over, before the grid does.
+  template <class Leaving>
+  void LetGo(Leaving leaving) {
+    for (size_t i = 0; i < listed.size();) {
+      CellHold& hold = *listed[i];
+      if (!leaving(*hold.cell_)) {
+        ++i;
+        continue;
+      }
+      hold.own_ = hold.cell_->shared_from_this();
+      Unlist(hold);
+    }
+  }
+
+  // The columns go now, or when the last KeepCells ends.
+  void Keep(std::vector<MapColumn> columns) {
+    if (keeping > 0) kept.push_back(std::move(columns));
+  }
+
+  std::vector<CellHold*> listed;  // each knows its slot
+  int keeping = 0;
+  std::vector<std::vector<MapColumn>> kept;
+};
+
 namespace {
 
 // What a move reads of a top cell, in 4 bytes: a large map has more cells than the caches hold.
@@ -49,12 +98,6 @@ struct Summary {
   }
 };
 
-// All the cells of a grid, which a sprite's hold on its cell keeps.
-struct Cells {
-  std::vector<MapColumn> columns;  // row by row; one without cells is an empty position
-  std::vector<MapColumn> removed;  // while something held the cells
-};
-
 struct Grid {
   TzVector2 size;
   TzVector2 start;
@@ -62,7 +105,7 @@ struct Grid {
   int32_t cell_count = 0;
   bool placed_any = false;
   FixedVec3 offset;
-  std::shared_ptr<Cells> cells = std::make_shared<Cells>();
+  std::vector<MapColumn> columns;  // row by row; one without cells is an empty position
   // The top cells and their summaries, packed because every move reads them, in the order of
   // TopSlot.
   std::vector<MapCell*> tops;
@@ -72,7 +115,19 @@ struct Grid {
   std::unordered_map<int32_t, MapBorder*> border_by_id;
 };
 
-Grid& TheGrid() { return base::ProcessState<Grid>::Get(); }
+struct Terrain {
+  Grid grid;
+  CellHolds holds;  // goes first, while the grid's cells are there to be taken over
+};
+
+Terrain& TheTerrain() { return base::ProcessState<Terrain>::Get(); }
+Grid& TheGrid() { return TheTerrain().grid; }
+
+}  // namespace
+
+CellHolds& CellHolds::Get() { return TheTerrain().holds; }
+
+namespace {
 
 // The tops lie in tiles of 32 by 16 columns, a page of memory each, made of cache lines of 4 by 2
 // columns: a sprite crossing into the next row then mostly stays in the lines and pages it reads.
@@ -91,8 +146,7 @@ constexpr size_t kTileLength = 16;
 
 // Null outside the grid.
 MapColumn* SlotAt(int32_t x, int32_t y) {
-  return TzTerrain::IsValid(x, y) ? &TheGrid().cells->columns[TzTerrain::CellXYtoId(x, y)]
-                                  : nullptr;
+  return TzTerrain::IsValid(x, y) ? &TheGrid().columns[TzTerrain::CellXYtoId(x, y)] : nullptr;
 }
 
 void Place(const std::shared_ptr<MapCell>& cell) {
@@ -176,7 +230,7 @@ void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_
   MapCell::set_size(cell_size);
   MapBorder::set_size(cell_size);
   Grid& grid = TheGrid();
-  std::vector<MapColumn>& columns = grid.cells->columns;
+  std::vector<MapColumn>& columns = grid.columns;
   columns.reserve(static_cast<size_t>(x_count * y_count));
   for (int32_t y = 0; y < y_count; ++y) {
     for (int32_t x = 0; x < x_count; ++x) columns.emplace_back(x, y);
@@ -217,7 +271,11 @@ void TzTerrain::Initialize(const MapCellList& cells, int32_t x_count, int32_t y_
 void TzTerrain::Destroy() {
   MapCell::set_size(0);
   MapBorder::set_size(0);
-  TheGrid() = {};
+  Grid& grid = TheGrid();
+  CellHolds& holds = CellHolds::Get();
+  holds.LetGo([](const MapCell&) { return true; });
+  holds.Keep(std::exchange(grid.columns, {}));
+  grid = {};
 }
 
 TzVector2 TzTerrain::size() { return TheGrid().size; }
@@ -228,7 +286,7 @@ void TzTerrain::set_cell_count(int32_t count) { TheGrid().cell_count = count; }
 FixedVec3 TzTerrain::offset() { return TheGrid().offset; }
 void TzTerrain::set_offset(const FixedVec3& offset) { TheGrid().offset = offset; }
 const MapBorderList& TzTerrain::border_list() { return TheGrid().borders; }
-const std::vector<MapColumn>& TzTerrain::column_list() { return TheGrid().cells->columns; }
+const std::vector<MapColumn>& TzTerrain::column_list() { return TheGrid().columns; }
 
 TzVector2 TzTerrain::IntPosition(FixedVec2 position) {
   // (position / size).AsInt(), without the 128-bit division: every move asks this.
@@ -318,7 +376,8 @@ CellShape TzTerrain::ShapeOf(const MapCell& cell, TzVector2 at) {
 void TzTerrain::Refresh(const MapCell& cell, TzVector2 at) {
   // Cells are made and changed before there is a grid, and Initialize sums up the columns once
   // they are all placed.
-  Grid* const grid = base::ProcessState<Grid>::IfCreated();
+  Terrain* const terrain = base::ProcessState<Terrain>::IfCreated();
+  Grid* const grid = terrain ? &terrain->grid : nullptr;
   const auto [x, y] = at;
   if (!grid || grid->summaries.empty() || x < 0 || x >= grid->size.x || y < 0 ||
       y >= grid->size.y) {
@@ -328,8 +387,19 @@ void TzTerrain::Refresh(const MapCell& cell, TzVector2 at) {
   if (grid->tops[slot] == &cell) grid->summaries[slot] = Summary::Of(&cell, x, y);
 }
 
-std::shared_ptr<MapCell> TzTerrain::Hold(MapCell* top) {
-  return top ? std::shared_ptr<MapCell>(TheGrid().cells, top) : nullptr;
+TzTerrain::KeepCells::KeepCells() { ++CellHolds::Get().keeping; }
+
+TzTerrain::KeepCells::~KeepCells() {
+  CellHolds& holds = CellHolds::Get();
+  if (--holds.keeping == 0) holds.kept.clear();
+}
+
+std::shared_ptr<MapCell> CellHold::Set(MapCell* cell) {
+  std::shared_ptr<MapCell> was = std::move(own_);
+  if (cell && slot_ == kUnlisted) CellHolds::Get().List(*this);
+  if (!cell && slot_ != kUnlisted) CellHolds::Get().Unlist(*this);
+  cell_ = cell;
+  return was;
 }
 
 MapBorder* TzTerrain::GetBorder(int32_t x, int32_t y) {
@@ -371,8 +441,13 @@ void TzTerrain::RemoveColumn(int32_t x, int32_t y) {
   set_cell_count(base::WrapSub(cell_count(), column->count()));
   Grid& grid = TheGrid();
   MapColumn gone = std::exchange(*column, MapColumn(x, y));
-  // A sprite may stand on the column's top cell.
-  if (grid.cells.use_count() > 1 && gone.top()) grid.cells->removed.push_back(std::move(gone));
+  if (gone.top()) {
+    CellHolds& holds = CellHolds::Get();
+    holds.LetGo([&](const MapCell& cell) { return gone.Holds(cell); });
+    std::vector<MapColumn> kept;
+    kept.push_back(std::move(gone));
+    holds.Keep(std::move(kept));
+  }
   const size_t slot = TopSlot(grid, x, y);
   grid.tops[slot] = nullptr;
   grid.summaries[slot] = {};

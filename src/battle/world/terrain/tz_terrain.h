@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,8 +37,32 @@ struct CellShape {
   bool operator==(const CellShape&) const = default;
 };
 
+// What keeps the top cell that a sprite stands on alive, and nothing else. While the cell is the
+// grid's, the hold writes nothing of it: a large map's cells stay out of the caches. When the grid
+// lets go of the cell (a new map, a removed column), the hold takes it over alone.
+class CellHold {
+ public:
+  CellHold() = default;
+  CellHold(const CellHold&) = delete;
+  CellHold& operator=(const CellHold&) = delete;
+  ~CellHold() { Set(nullptr); }
+
+  MapCell* get() const { return cell_; }
+  // To a top cell that the grid has just answered, or to none. Answers what kept the cell held
+  // before, when that was this hold alone: keep it while the old cell is still in use.
+  std::shared_ptr<MapCell> Set(MapCell* cell);
+
+ private:
+  friend struct CellHolds;
+  static constexpr size_t kUnlisted = SIZE_MAX;
+
+  MapCell* cell_ = nullptr;
+  std::shared_ptr<MapCell> own_;  // once the grid has let go of the cell
+  size_t slot_ = kUnlisted;       // among the grid's holds, while the cell is the grid's
+};
+
 // The grid of the current battle. Queries answer null where nothing stands; the pointers they
-// answer last until the terrain next changes (shared_from_this keeps a cell longer).
+// answer last until the terrain next changes (shared_from_this or a CellHold keeps a cell longer).
 class TzTerrain {
  public:
   static constexpr int64_t kMaxColumns = 2048 * 2048;
@@ -87,9 +112,15 @@ class TzTerrain {
   // Brings the summary of the column at `at` up to date, where the cell is its top cell. Nothing
   // else that a cell does reaches a column's summary.
   static void Refresh(const MapCell& cell, TzVector2 at);
-  // A strong pointer to a top cell that writes nothing of the cell: it shares in the ownership of
-  // all the cells of the grid, which then outlive it, removed or not. Null for null.
-  static std::shared_ptr<MapCell> Hold(MapCell* top);
+  // While one lasts, the cells that the grid lets go of last too, so that those who hear of a
+  // sprite's change of cell can read both cells whatever they do to the terrain.
+  class KeepCells {
+   public:
+    KeepCells();
+    KeepCells(const KeepCells&) = delete;
+    KeepCells& operator=(const KeepCells&) = delete;
+    ~KeepCells();
+  };
   // Goes by CellXYtoId alone, so an x beyond the grid finds a border of a neighbouring row.
   static MapBorder* GetBorder(int32_t x, int32_t y);
   static MapBorder* GetBorder(FixedVec2 position);

@@ -3,10 +3,12 @@
 #include "battle/world/adapters/battle_scene_adapt.h"
 #include "battle/world/adapters/map_data.h"
 #include "battle/world/objects/tz_object_manager.h"
+#include "battle/world/terrain/map_cell.h"
 #include "battle/world/terrain/tz_terrain.h"
 #include "support/assets/assets_test.h"
 #include "support/battle/map_template.h"
 #include "support/fixed/printers.h"
+#include "support/world/terrain_sketch.h"
 
 namespace tz {
 namespace {
@@ -199,6 +201,38 @@ TEST_F(Adapters, TeardownRestartsTheUidsAndLeavesTheTerrain) {
     assert(Battle.InitMapData(7, 5).cellCount == 23)
     expect("1", text(Sprites.GetZoneSprites((spawn(500, 500)))))
   )lua");
+}
+
+// A script that loads another map without tearing the battle down keeps its sprites, and with them
+// the cells they stand on, and no other cell of the old map.
+TEST_F(Adapters, AReplacedMapLeavesOnlyTheCellsItsSpritesStandOn) {
+  constexpr size_t kBlock = 16 * 1024;  // the cells' unit of memory
+  content.Asset(test::MapFile(8), test::MapTemplate(test::FlatSketch(120, 120)));
+  StartLoader();
+  // Destroyed objects last until the end of the frame.
+  const auto cells_take = [&] {
+    RunLua("collectgarbage()");
+    RunFrames();
+    return MapCell::bytes_in_blocks();
+  };
+  RunLua(R"lua(
+    Battle.StartGame(125, true)
+    Battle.InitMapData(8, 5)
+    hero = spawn(60500, 60500)
+    step(1)
+  )lua");
+  const size_t large = cells_take();
+  RunLua(
+      "Battle.InitMapData(7, 5); step(1); expect('60 60 0', Sprites.GetSpriteCell(hero, -1, -1, "
+      "-1))");
+  const size_t replaced = cells_take();
+  RunLua("Sprites.RemoveSprite(hero); step(1)");
+  const size_t small = cells_take();
+
+  EXPECT_GT(large, 100 * kBlock);
+  EXPECT_LE(replaced, small + kBlock) << "the block of the hero's cell, and no other";
+  RunLua("Battle.Destroy(); Battle.DestroyGame()");
+  EXPECT_EQ(cells_take(), 0u);
 }
 
 TEST_F(Adapters, AMapThatFailsToLoadLeavesNoTerrain) {
