@@ -54,6 +54,11 @@ local function ExpectNote(format, ...)
   assert(Note() == Language.Word(format):format(...), "the note is: " .. Note())
 end
 
+local function WaitForNote(format, ...)
+  local note = Language.Word(format):format(...)
+  WaitFor(note, function() return Note() == note end)
+end
+
 -- Held down through the button's own entry, for as many frames.
 local function Hold(button, frames)
   local event = Engine.PointerEvent()
@@ -95,6 +100,12 @@ end
 
 local function VisitGallery()
   local On = OpenPage(0, "Basics")
+  -- sample_test.cpp serves the picture at this address.
+  local address = On("Textures", "Address", "CTextInput")
+  address.text = require("TourPicture")
+  address:OnSubmit()
+  WaitForNote("图片已下载")
+  assert(On("Textures", "Web", "CWTexture").texture.width == 960)
   Tap(On("Buttons", "Click"))
   ExpectNote("单击")
   DoubleTap(On("Buttons", "Click"))
