@@ -1,5 +1,5 @@
 -- Plays the sample for sample_test.cpp, which runs the client with --tap TapHere: it presses every
--- exhibit that answers a press, and checks the answer.
+-- exhibit, or drags or points at it where that is what its card asks, and checks the answer.
 local Language = require("Common.Language")
 local Stages = require("Common.Stages")
 local Ui = require("Common.Ui")
@@ -32,6 +32,15 @@ local function Tap(object)
   Wait(15)
 end
 
+-- Two presses, as close together as the taps come, make a double click.
+local function DoubleTap(object)
+  local name = object.name
+  object.name = "TapHere"
+  Wait(2 * FRAMES_BETWEEN_TAPS)
+  object.name = name
+  Wait(15)
+end
+
 local function WaitForStage(name)
   WaitFor(name, function() return Stages.name == name end)
   Wait(15)
@@ -43,6 +52,11 @@ end
 
 local function ExpectNote(format, ...)
   assert(Note() == Language.Word(format):format(...), "the note is: " .. Note())
+end
+
+local function WaitForNote(format, ...)
+  local note = Language.Word(format):format(...)
+  WaitFor(note, function() return Note() == note end)
 end
 
 -- Held down through the button's own entry, for as many frames.
@@ -58,6 +72,22 @@ local function Lit(sprite)
   return sprite.color.b > 0.9
 end
 
+-- A scroll view dragged through the entries that the event system calls, from its centre by so
+-- many pixels, a frame for each of as many moves.
+local function Scroll(view, by, moves)
+  local drag = Engine.PointerEvent()
+  drag.pressCamera = Find("UICamera", "Camera")
+  local start = Engine.RectGeometry.WorldToScreenPoint(view.transform.position, drag.pressCamera)
+  drag.position = start
+  view:OnBeginDrag(drag)
+  for move = 1, moves do
+    drag.position = start + by * (move / moves)
+    view:OnDrag(drag)
+    coroutine.yield()
+  end
+  view:OnEndDrag(drag)
+end
+
 -- Answers a function that finds things on the page's cards.
 local function OpenPage(index, name)
   Tap(Find("Lobby/Frame/Gallery/Tabs", "CTabGroup")[index].gameObject)
@@ -70,8 +100,16 @@ end
 
 local function VisitGallery()
   local On = OpenPage(0, "Basics")
+  -- sample_test.cpp serves the picture at this address.
+  local address = On("Textures", "Address", "CTextInput")
+  address.text = require("TourPicture")
+  address:OnSubmit()
+  WaitForNote("图片已下载")
+  assert(On("Textures", "Web", "CWTexture").texture.width == 960)
   Tap(On("Buttons", "Click"))
   ExpectNote("单击")
+  DoubleTap(On("Buttons", "Click"))
+  ExpectNote("双击")
   Hold(On("Buttons", "Hold", "CButton"), 60)
   assert(tonumber(Note():match("%d+")) > 1, "the note is: " .. Note())
   local held = Note()
@@ -91,7 +129,12 @@ local function VisitGallery()
   gem:OnEndDrag(drag)
   assert(On("Dragging", "Chest/Count", "CLabel").text == "1")
 
-  -- A tap enters and leaves in one frame, so that "Point here" shows nothing of it.
+  -- A tap enters and leaves in one frame, so that "Point here" is lit through its own entries.
+  local hover, point = On("Pointer", "Hover", "CEnterExit"), Engine.PointerEvent()
+  hover:OnPointerEnter(point)
+  assert(Lit(On("Pointer", "Hover", "CSprite")))
+  hover:OnPointerExit(point)
+  assert(not Lit(On("Pointer", "Hover", "CSprite")))
   local select = On("Pointer", "Select", "CSprite")
   assert(not Lit(select))
   Tap(select.gameObject)
@@ -133,6 +176,12 @@ local function VisitGallery()
   On = OpenPage(3, "Lists")
   Tap(On("Long", "List/View/Content/Row3"))
   ExpectNote("选择了 %s", Language.Word("第 %d 行"):format(4))
+  -- The ring answers no press; its card promises that it turns at a drag to either side.
+  local ring = On("Ring", "List", "CLoopList")
+  local centre = ring.CenterIndex
+  Scroll(ring, Vector2(-300, 0), 10)
+  Wait(30)
+  assert(ring.CenterIndex ~= centre, "the ring stays at " .. centre)
   Tap(On("Branches", "Tree/View/Content/Row0"))
   Tap(On("Branches", "Tree/View/Content/CTree(Clone)", "CTree").content:GetChild(1).gameObject)
   ExpectNote("选择了 %s", Language.Word("爱心"))
@@ -144,6 +193,19 @@ local function VisitGallery()
   On("Talk", "Input", "CTextInput").text = "&1; <b>"
   Tap(On("Talk", "Send"))
   assert(On("Talk", "Lines", "CCanvas").NumberChildren == 4)
+  -- The guide's second line shows a gem and then names it in a link. The link has no object of its
+  -- own to press: the line is told of a click just after the picture.
+  local line = On("Talk", "Lines", "CCanvas").content:GetChild(1).gameObject
+  local picture = Ui.Find(line, "CSprite")
+  Tap(picture)
+  ExpectNote("选择了 %s", Language.Word("宝石"))
+  Find("Lobby/Frame/Note", "CLabel").text = ""
+  local click, rect = Engine.PointerEvent(), picture.transform.rect
+  click.pressCamera = Find("UICamera", "Camera")
+  click.position = Engine.RectGeometry.WorldToScreenPoint(picture.transform:TransformPoint(
+    Engine.Vector3(rect.max.x, rect.center.y, 0)), click.pressCamera) + Vector2(12, 0)
+  line:GetComponent("CRichLabel"):OnPointerClick(click)
+  ExpectNote("选择了 %s", Language.Word("宝石"))
   local middle = On("Stack", "Column/Middle", "LayoutElementContainer")
   local height = middle.Height
   Tap(On("Stack", "Resize"))

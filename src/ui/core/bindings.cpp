@@ -152,7 +152,11 @@ SCRIPT_BINDINGS(WidgetEvents) {
       .Method("RemoveEnter", &CEnterExit::RemoveEnter, Doc("Clears the enter handler"))
       .Method("AddExit", &CEnterExit::AddExit,
               Doc("handler", "Handler told the pointer event as the pointer leaves the object"))
-      .Method("RemoveExit", &CEnterExit::RemoveExit, Doc("Clears the exit handler"));
+      .Method("RemoveExit", &CEnterExit::RemoveExit, Doc("Clears the exit handler"))
+      .Method("OnPointerEnter", &CEnterExit::OnPointerEnter,
+              Doc("eventData", "Calls the enter handler with the event"))
+      .Method("OnPointerExit", &CEnterExit::OnPointerExit,
+              Doc("eventData", "Calls the exit handler with the event"));
 
   bind.Enum<DragMode>("DragMode");
   bind.Class<CDrag>()
