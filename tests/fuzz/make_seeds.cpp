@@ -161,6 +161,29 @@ std::string ManyPreferences() {
   return bytes;
 }
 
+// Streams past the cap on what one update reads, and many bodies, one of which the handler closes
+// the channel at.
+Seeds TcpSeeds() {
+  const std::string full = "\xff\xff" + std::string(65535, 'b');
+  const std::string small = std::string("\0\x0a", 2) + std::string(10, 's');
+  return {{"over_the_cap", std::string(3, '\0') + Repeated(full, 19)},
+          {"close_among_many", "\x01\x05\x00" + Repeated(small, 10000)},
+          {"reconnect_among_many", "\x02\x00\x10" + Repeated(small, 10000)}};
+}
+
+// Six files, one large, in the update target's form.
+Seeds UpdateSeeds() {
+  std::string input(1, '\0');
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = fmt::format("Folder{}/file{}.ab", i % 2, i);
+    const std::string body(i == 0 ? 60000 : 100 * i, static_cast<char>('a' + i));
+    input += static_cast<char>(name.size()) + name;
+    input += {static_cast<char>(body.size() & 0xff), static_cast<char>(body.size() >> 8)};
+    input += body + '\0';
+  }
+  return {{"six_files", input}};
+}
+
 void Write(const fs::path& folder, const Seeds& seeds) {
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -234,6 +257,20 @@ int main(int argc, char** argv) {
     Seeds rich_text;
     for (const auto& [name, bytes] : markup) rich_text[name] = '\7' + bytes;
     Write(out / "rich_text", rich_text);
+    Write(out / "script_parsers", {{"many_numbers", "," + Repeated("12345,", 10000) + "1"},
+                                   {"long_number", "," + std::string(60000, '9')}});
+    const std::string app = R"({"identifier": "a", "version": "1", "resourceVersion": "1", )";
+    Write(out / "app_json",
+          {{"deep", app + R"("x": )" + DeepJson(30000) + "}"},
+           {"long_name", R"({"identifier": ")" + std::string(60000, 'a') + "\"}"}});
+    Write(
+        out / "sdk_messages",
+        {{"deep", std::string(1, '\0') + R"({"code": 104, "x": )" + DeepJson(30000) + "}"},
+         {"many_keys", std::string(1, '\0') + R"({"code": 104, "x": )" + ManyEntries(5000) + "}"}});
+    Write(out / "tcp_stream", TcpSeeds());
+    Write(out / "icmp_reply", {{"large_reply", "\x01\x60\xea" + std::string(60000, '\0')}});
+    Write(out / "chat_datagrams", {{"full", Repeated("\xdc\x05" + std::string(1500, 'c'), 16)}});
+    Write(out / "update_install", UpdateSeeds());
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "fuzz_seeds: " << error.what() << '\n';
