@@ -123,6 +123,67 @@ Seeds KcpSeeds() {
   return {{"battle", script}};
 }
 
+// Texts at the sizes that a seed of real content never reaches: nesting deep enough to exhaust a
+// recursive reader's stack, one line of 60 KiB, and tens of thousands of entries.
+std::string Repeated(std::string_view part, size_t count) {
+  std::string text;
+  text.reserve(part.size() * count);
+  for (size_t i = 0; i < count; ++i) text += part;
+  return text;
+}
+
+std::string DeepJson(size_t depth) { return Repeated("[", depth) + Repeated("]", depth); }
+
+std::string DeepObject(size_t depth) {
+  return Repeated("{\"a\":", depth) + "1" + Repeated("}", depth);
+}
+
+std::string ManyEntries(size_t count) {
+  std::string text = "{";
+  for (size_t i = 0; i < count; ++i) text += fmt::format("{}\"k{}\":{}", i ? "," : "", i, i);
+  return text + "}";
+}
+
+void AddLargeJson(Seeds& seeds, std::string_view prefix) {
+  seeds["deep_array"] = std::string(prefix) + DeepJson(30000);
+  seeds["deep_object"] = std::string(prefix) + DeepObject(10000);
+  seeds["long_string"] = std::string(prefix) + "{\"a\":\"" + std::string(60000, 'x') + "\"}";
+  seeds["many_keys"] = std::string(prefix) + ManyEntries(5000);
+}
+
+// A flat map, as the store writes it, but large: deep nesting is another mend's seed.
+std::string ManyPreferences() {
+  nlohmann::json settings = nlohmann::json::object();
+  for (int i = 0; i < 3000; ++i) settings[fmt::format("key{}", i)] = i;
+  settings["long"] = std::string(30000, 'v');
+  std::string bytes;
+  nlohmann::json::to_cbor(settings, bytes);
+  return bytes;
+}
+
+// Streams past the cap on what one update reads, and many bodies, one of which the handler closes
+// the channel at.
+Seeds TcpSeeds() {
+  const std::string full = "\xff\xff" + std::string(65535, 'b');
+  const std::string small = std::string("\0\x0a", 2) + std::string(10, 's');
+  return {{"over_the_cap", std::string(3, '\0') + Repeated(full, 19)},
+          {"close_among_many", "\x01\x05\x00" + Repeated(small, 10000)},
+          {"reconnect_among_many", "\x02\x00\x10" + Repeated(small, 10000)}};
+}
+
+// Six files, one large, in the update target's form.
+Seeds UpdateSeeds() {
+  std::string input(1, '\0');
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = fmt::format("Folder{}/file{}.ab", i % 2, i);
+    const std::string body(i == 0 ? 60000 : 100 * i, static_cast<char>('a' + i));
+    input += static_cast<char>(name.size()) + name;
+    input += {static_cast<char>(body.size() & 0xff), static_cast<char>(body.size() >> 8)};
+    input += body + '\0';
+  }
+  return {{"six_files", input}};
+}
+
 void Write(const fs::path& folder, const Seeds& seeds) {
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -142,7 +203,9 @@ int main(int argc, char** argv) {
     const pack::PackedContent packed = pack::PackedContent::Pack(argv[1]);
     const std::vector<engine::BundleEntry> files = AssetFiles(packed);
     Write(out / "bundle_archive", BundleSeeds(packed));
-    Write(out / "asset_json", AssetSeeds(files, fuzz::kJsonEndings));
+    Seeds json = AssetSeeds(files, fuzz::kJsonEndings);
+    AddLargeJson(json, std::string(1, '\0'));
+    Write(out / "asset_json", json);
     Seeds media = AssetSeeds(files, fuzz::kMediaEndings);
     media["tone.wav"] = fuzz::AssetInput<5>::Seed(fuzz::kMediaEndings, ".wav", test::Wav(0.05f, 2));
     Write(out / "asset_media", media);
@@ -153,21 +216,61 @@ int main(int argc, char** argv) {
       if (file.file.ends_with(manifest)) manifests[SeedName(file.file)] = file.bytes;
     }
     Write(out / "bundle_manifest", manifests);
-    for (const char* const target : {"version_file", "build_manifest", "config_files"}) {
-      Write(out / target, HotUpdateSeeds(packed, target));
+    Seeds version = HotUpdateSeeds(packed, "version_file");
+    version["long_line"] = "1.0." + std::string(60000, '9');
+    Write(out / "version_file", version);
+    Seeds build = HotUpdateSeeds(packed, "build_manifest");
+    build["many_files"] =
+        Repeated("Scenes/a.ab|0123456789abcdef|0123456789abcdef0123456789abcdef|9\n", 1000);
+    build["long_line"] = std::string(60000, 'a') + "|h|m|1\n";
+    Write(out / "build_manifest", build);
+    Seeds config = HotUpdateSeeds(packed, "config_files");
+    for (const char kind : {'\0', '\1', '\2'}) {
+      Seeds large;
+      AddLargeJson(large, std::string(1, kind));
+      for (const auto& [name, bytes] : large) config[fmt::format("{}_{}", name, int{kind})] = bytes;
     }
+    Write(out / "config_files", config);
     Seeds language, maps;
     for (const engine::BundleEntry& file : files) {
       if (file.file.starts_with("Language/")) language[SeedName(file.file)] = file.bytes;
       if (file.file.starts_with("Scenes/Config/MapData/")) maps[SeedName(file.file)] = file.bytes;
     }
+    language["many_lines"] = Repeated("source&&translation\n", 3000);
+    language["long_line"] = std::string(30000, 's') + "&&" + std::string(30000, 't');
     Write(out / "language", language);
     // Small maps too, whose mutations stay maps more often than those of a large one.
     maps["slopes_and_buildings"] = test::MapTemplate({"0000", "0B0x", "0>1.", "00^0"});
     maps["flat"] = test::MapTemplate(test::FlatSketch(3, 2), 0.5f, {1, 0, -1});
     Write(out / "map_data", maps);
-    Write(out / "preferences", PreferenceSeeds());
+    Seeds preferences = PreferenceSeeds();
+    preferences["many_keys"] = ManyPreferences();
+    Write(out / "preferences", preferences);
     Write(out / "kcp_endpoint", KcpSeeds());
+    // Markup: many tags, nested ones, one long word. The rich label's first byte expands them all.
+    const Seeds markup = {
+        {"many_tags", Repeated("<a href=1>x</a><img src=a scale=1. size=24 click=x />#01 ", 1000)},
+        {"nested", Repeated("<b><i><size=30><color=#ff0000>", 2000) + "x" +
+                       Repeated("</color></size></i></b>", 2000)},
+        {"long_word", std::string(60000, 'w')}};
+    Write(out / "tag_patterns", markup);
+    Seeds rich_text;
+    for (const auto& [name, bytes] : markup) rich_text[name] = '\7' + bytes;
+    Write(out / "rich_text", rich_text);
+    Write(out / "script_parsers", {{"many_numbers", "," + Repeated("12345,", 10000) + "1"},
+                                   {"long_number", "," + std::string(60000, '9')}});
+    const std::string app = R"({"identifier": "a", "version": "1", "resourceVersion": "1", )";
+    Write(out / "app_json",
+          {{"deep", app + R"("x": )" + DeepJson(30000) + "}"},
+           {"long_name", R"({"identifier": ")" + std::string(60000, 'a') + "\"}"}});
+    Write(
+        out / "sdk_messages",
+        {{"deep", std::string(1, '\0') + R"({"code": 104, "x": )" + DeepJson(30000) + "}"},
+         {"many_keys", std::string(1, '\0') + R"({"code": 104, "x": )" + ManyEntries(5000) + "}"}});
+    Write(out / "tcp_stream", TcpSeeds());
+    Write(out / "icmp_reply", {{"large_reply", "\x01\x60\xea" + std::string(60000, '\0')}});
+    Write(out / "chat_datagrams", {{"full", Repeated("\xdc\x05" + std::string(1500, 'c'), 16)}});
+    Write(out / "update_install", UpdateSeeds());
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "fuzz_seeds: " << error.what() << '\n';
