@@ -305,6 +305,19 @@ TEST_F(LauncherTest, AMarkNamingTheRecordedVersionIsOnlyRemoved) {
   EXPECT_FALSE(fs::exists(dir() / "data/res/unfinished.txt"));
 }
 
+// A mark that cannot be read once stopped every start.
+TEST_F(LauncherTest, AnUnreadableMarkDropsTheCacheAsUnfinished) {
+  LoadFirstScene();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  fs::create_directories(dir() / "data/res/unfinished.txt/inside");
+  Restart();
+  LoadFirstScene();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  TakeLines("unfinished.txt");
+  EXPECT_FALSE(fs::exists(dir() / "data/res/unfinished.txt"));
+  EXPECT_EQ(RequestsFor(kScripts), 2);
+}
+
 TEST_F(LauncherTest, AnUnreadableLocalRecordMeansEverythingIsFetched) {
   dir().Write("data/res/version.ab", "junk");
   dir().Write("data/res/buildinfo.ab", TextBundle("junk"));

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "core/config/system_config.h"
 #include "core/io/file_utils.h"
+#include "core/log/glog.h"
 #include "launcher/update/resource_files.h"
 
 namespace tz {
@@ -22,7 +23,14 @@ std::optional<std::string> MarkedVersion() {
   std::error_code ignored;
   const std::string mark = ResourceCache::PathOf(ResourceCache::kUnfinishedMark);
   if (!fs::exists(mark, ignored)) return std::nullopt;
-  return base::ReadFile(mark);
+  try {
+    return base::ReadFile(mark);
+  } catch (const base::Error& error) {
+    // An update of a version that no longer shows, which then counts as cut short: the cache is
+    // dropped, the mark with it, and the next update fetches all it needs.
+    GLog::Warning(fmt::format("{}; the update it marks counts as unfinished", error.what()));
+    return std::string();
+  }
 }
 
 }  // namespace
