@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "assets/loading/asset_loader.h"
@@ -37,6 +38,7 @@ std::string MissingEntry(const Value& globals, std::string_view path) {
   for (const Value::Entry& entry : table.Entries()) {
     if (entry.key.is_text() && entry.value.is_function()) functions.push_back(entry.key.ToString());
   }
+  std::ranges::sort(functions);  // a table's order changes from run to run
   return fmt::format("{} is missing: the table {} has no function {}{}{}", path, table_path, name,
                      functions.empty() ? "" : "; it has ", fmt::join(functions, ", "));
 }
