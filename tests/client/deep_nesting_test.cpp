@@ -232,6 +232,7 @@ TEST_F(DeepNestingTest, CjsonReadsAndWritesAsDeepAsItsBound) {
             20'000);
   EXPECT_EQ(Eval("#require('cjson').encode(require('cjson').decode(lists))"), 20'000);
   EXPECT_EQ(Eval("require('cjson').decode_max_depth(5)"), 5);
+  EXPECT_EQ(Eval("require('cjson').decode_max_depth('1e6')"), 10'000);
   ExpectLuaError("require('cjson').decode_max_depth('deep')", "bad argument #1");
 }
 

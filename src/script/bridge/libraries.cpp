@@ -35,7 +35,9 @@ local kMaxJsonDepth = 10000
 local function boundDepths(cjson)
   local function bounded(set)
     return function(depth, ...)
-      if type(depth) == "number" and depth > kMaxJsonDepth then depth = kMaxJsonDepth end
+      -- A text that reads as a number is taken as one.
+      local number = tonumber(depth)
+      if number and number > kMaxJsonDepth then depth = kMaxJsonDepth end
       return set(depth, ...)
     end
   end
