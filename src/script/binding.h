@@ -187,7 +187,7 @@ class ClassBinder {
     }
   }
 
-  static inline const Doc kNoDoc{""};
+  static constexpr Doc kNoDoc{""};
 
   static Callable Accessor(std::nullptr_t) { return {}; }
   template <class Function>

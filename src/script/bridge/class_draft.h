@@ -41,8 +41,8 @@ struct Out {
 //   Doc("camp, x, y -> uid, x, y", "Makes a sprite; lengths in thousandths")
 //   Doc("Whether the light shines")  for a property, or a function that takes nothing
 struct Doc {
-  explicit Doc(const char* summary) : summary(summary) {}
-  Doc(const char* names, const char* summary) : names(names), summary(summary) {}
+  constexpr explicit Doc(const char* summary) : summary(summary) {}
+  constexpr Doc(const char* names, const char* summary) : names(names), summary(summary) {}
 
   std::string_view names;
   std::string_view summary;
