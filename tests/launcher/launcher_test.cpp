@@ -431,6 +431,22 @@ TEST_F(LauncherTest, AGamesDictionaryTranslatesEveryTextOfTheLaunchersScreens) {
   }
   EXPECT_EQ(tips, (std::set<std::string>{"The monkey", "The panda", "The penguins'", "The rabbit",
                                          "The rooster"}));
+
+  // The other questions, each at a start of its own.
+  server.Serve(kVersion, {.status = 404});
+  Restart();
+  EXPECT_EQ(Launch(), "No connection: please check the network.");
+  EXPECT_THAT(ShownTexts(), HasSubstr("|Checking for updates"));
+  server.Serve(kVersion, test::HttpServer::Handler());
+  server.Serve(kScripts, {.status = 404});
+  Restart();
+  Launch();
+  EXPECT_EQ(Confirm(), "The connection broke: please check the network.");
+  ShownTexts();
+  Restart();
+  content.ReadOnly("syscfg.json", R"({"AgentID": 2, "IsObb": true})").Install();
+  EXPECT_EQ(Launch(), "The expansion file is missing.");
+  EXPECT_THAT(ShownTexts(), HasSubstr("|Error|"));
 }
 
 TEST_F(LauncherTest, TwoButtonDialogsAnswerOrJustClose) {
