@@ -101,7 +101,7 @@ SCRIPT_BINDINGS(AssetLoading) {
       .Static("GetAbNameScene", &AssetLoaderUtil::GetAbNameScene,
               Doc("resName", "The bundle Scenes.Source.{resName}: \"7\""))
       .Static("GetScenesPath", &AssetLoaderUtil::GetScenesPath,
-              Doc("sceneID", "The scene bundle's file in the read-only data folder"))
+              Doc("sceneID", "The scene bundle's file in the read-only data folder: \"7\""))
       .Static("GetAbNameCell", &AssetLoaderUtil::GetAbNameCell,
               Doc("resName", "The bundle Scenes.Prefabs.Cells.{resName}: \"Rock\""))
       .Static("GetAbNameAdh", &AssetLoaderUtil::GetAbNameAdh,
@@ -113,9 +113,9 @@ SCRIPT_BINDINGS(AssetLoading) {
       .Static("GetAbNameAudio", &AssetLoaderUtil::GetAbNameAudio,
               Doc("resName", "The bundle audio.{resName}: \"Sound/click\""))
       .Static("GetAbNamePerforMaterial", &AssetLoaderUtil::GetAbNamePerforMaterial,
-              Doc("resName", "Perfor.Materials. followed by the name"))
+              Doc("resName", "Perfor.Materials. followed by the name: \"Ice\""))
       .Static("GetConfigName", &AssetLoaderUtil::GetConfigName,
-              Doc("configName, index", "config/{configName}/{index}"))
+              Doc("configName, index", "config/{configName}/{index}: (\"Skill\", 3)"))
       .StaticProperty("strPlatform", &AssetLoaderUtil::strPlatform,
                       Doc("The resource server's platform folder, android"));
 
@@ -133,7 +133,9 @@ SCRIPT_BINDINGS(AssetLoading) {
               Doc("resName, abName", "Sets both names, and realResName from resName"))
       .Method(
           "GetRealResName", [](AssetVo&, Text name) { return AssetVo::GetRealResName(name); },
-          Doc("name", "The last part of a dotted name; the whole name without a dot"))
+          Doc("name",
+              "The last part of a dotted name, \"Actor.Prefabs.Pre_100\"; the whole name without a "
+              "dot"))
       .Method("SetRes", &AssetVo::SetRes, Defaults(true),
               Doc("bundleVo, isAdd", "Sets the bundle and takes its realResName object as main"))
       .Method("CheckReSetMianAsset", &AssetVo::CheckReSetMianAsset,

@@ -53,7 +53,7 @@ SCRIPT_BINDINGS(Configuration) {
               Doc("callback",
                   "A routine, for StartRoutine, that loads the configuration, then calls back"))
       .Static("GetSysCfg", &SystemConfig::GetSysCfg,
-              Doc("key", "The key's text in syscfg.json; empty text when absent"))
+              Doc("key", "The key's text in syscfg.json, \"AppType\"; empty text when absent"))
       .Static(
           "GetAllCfg", &SystemConfig::GetAllCfg,
           Doc("key", "The key's text in syscfg.json, else in extcfg.json; empty text when neither"))
@@ -62,8 +62,8 @@ SCRIPT_BINDINGS(Configuration) {
           Doc("message", "Keeps the publisher's app configuration, a JSON text, over any before"))
       .Static("GetAppCfg", &SystemConfig::GetAppCfg,
               Doc("key, objects",
-                  "The text at key, or at the path objects below it; empty text and a logged error "
-                  "when none"))
+                  "The text at key, or at the path objects below it, (\"rawString\", {\"Update\", "
+                  "\"bundleURL\"}); empty text and a logged error when none"))
       .Static("GetAppCfgString", &SystemConfig::GetAppCfgString,
               Doc("The app configuration as JSON text; empty text before InitAppConfig"))
       .Static("isPymPlatform", &SystemConfig::isPymPlatform,
