@@ -54,63 +54,68 @@ SCRIPT_BINDINGS(AssetLoading) {
   const auto usual = Defaults(Priority::DEFAULT, false);
   const char* const load = "resName, callBack, priority, isSyncLoad";
   bind.Class<AssetLoader>("AssetLoader")
-      .Static("LoadUITemplate", &AssetLoader::LoadUITemplate, usual,
-              Doc(load, "Loads the template module.name from UI.{module}.Prefabs.{name}"))
+      .Static(
+          "LoadUITemplate", &AssetLoader::LoadUITemplate, usual,
+          Doc(load, "Loads the template module.name from UI.{module}.Prefabs.{name}: \"Bag.Main\""))
       .Static("LoadUITexture", &AssetLoader::LoadUITexture, usual,
               Doc(load,
                   "Loads a texture from UI.Textures.{resName}, or UI.Textures.Icon.{resName} if "
-                  "dotted"))
+                  "dotted: \"bg\", \"Item.7\""))
       .Static("LoadMapData", &AssetLoader::LoadMapData, usual,
               Doc("mapId, callBack, priority, isSyncLoad",
-                  "Loads the map data template MapData_{mapId}"))
+                  "Loads the map data template MapData_{mapId}: \"7\""))
       .Static("LoadScenes", &AssetLoader::LoadScenes, usual,
               Doc("sceneId, callBack, priority, isSyncLoad",
-                  "Loads the scene bundle Scenes.Source.{sceneId}"))
+                  "Loads the scene bundle Scenes.Source.{sceneId}: \"7\""))
       .Static("LoadCell", &AssetLoader::LoadCell, usual,
-              Doc(load, "Loads a cell model from Scenes.Prefabs.Cells.{resName}"))
-      .Static("LoadEffect", &AssetLoader::LoadEffect, usual,
-              Doc(load, "Loads the effect Pre_{resName} from Effect.Prefabs.Pre_{resName}"))
+              Doc(load, "Loads a cell model from Scenes.Prefabs.Cells.{resName}: \"Rock\""))
+      .Static(
+          "LoadEffect", &AssetLoader::LoadEffect, usual,
+          Doc(load, "Loads the effect Pre_{resName} from Effect.Prefabs.Pre_{resName}: \"100\""))
       .Static("LoadActor", &AssetLoader::LoadActor, usual,
-              Doc(load, "Loads the actor Pre_{resName} from Actor.Prefabs.Pre_{resName}"))
+              Doc(load, "Loads the actor Pre_{resName} from Actor.Prefabs.Pre_{resName}: \"100\""))
       .Static("LoadAudio", &AssetLoader::LoadAudio, usual,
-              Doc(load, "Loads a sound from audio.{resName}"))
+              Doc(load, "Loads a sound from audio.{resName}: \"Sound/click\""))
       .Static("LoadAdh", &AssetLoader::LoadAdh, usual,
-              Doc(load, "Loads a cell attachment from Scenes.Prefabs.Adhere.{resName}"))
+              Doc(load, "Loads a cell attachment from Scenes.Prefabs.Adhere.{resName}: \"Moss\""))
       .Static("LoadCom", &AssetLoader::LoadCom, usual,
               Doc("abName, callBack, priority, isSyncLoad",
-                  "Loads a bundle by its dotted or / name; its asset is named after the last /"))
-      .Static(
-          "LoadLua", &AssetLoader::LoadLua,
-          Doc("filePath", "A dotted module's text from its loaded script bundle; nil if absent"));
+                  "Loads a bundle by its dotted or / name, \"Config.Items\"; its asset is named "
+                  "after the last /"))
+      .Static("LoadLua", &AssetLoader::LoadLua,
+              Doc("filePath",
+                  "A dotted module's text from its loaded script bundle, \"Fight.Skill\"; nil if "
+                  "absent"));
 
   bind.Class<AssetLoaderUtil>("AssetLoaderUtil")
-      .Static("GetAbNameUI", &AssetLoaderUtil::GetAbNameUI,
-              Doc("resName",
-                  "The bundle UI.{resName}.Prefabs.{1} of the first two parts of module.name"))
       .Static(
-          "GetUITextureAbName", &AssetLoaderUtil::GetUITextureAbName,
+          "GetAbNameUI", &AssetLoaderUtil::GetAbNameUI,
           Doc("resName",
-              "The bundle UI.Textures.{resName}, or UI.Textures.Icon.{resName} for a dotted name"))
+              "The bundle UI.{1}.Prefabs.{2} of the first two parts of module.name: \"Bag.Main\""))
+      .Static("GetUITextureAbName", &AssetLoaderUtil::GetUITextureAbName,
+              Doc("resName",
+                  "The bundle UI.Textures.{resName}, or UI.Textures.Icon.{resName} if dotted: "
+                  "\"Item.7\""))
       .Static("GetAbNameMap", &AssetLoaderUtil::GetAbNameMap,
-              Doc("resName", "The bundle Scenes.Config.MapData.MapData_{resName}"))
+              Doc("resName", "The bundle Scenes.Config.MapData.MapData_{resName}: \"7\""))
       .Static("GetAbNameScene", &AssetLoaderUtil::GetAbNameScene,
-              Doc("resName", "The bundle Scenes.Source.{resName}"))
+              Doc("resName", "The bundle Scenes.Source.{resName}: \"7\""))
       .Static("GetScenesPath", &AssetLoaderUtil::GetScenesPath,
-              Doc("sceneID", "The scene bundle's file in the read-only data folder"))
+              Doc("sceneID", "The scene bundle's file in the read-only data folder: \"7\""))
       .Static("GetAbNameCell", &AssetLoaderUtil::GetAbNameCell,
-              Doc("resName", "The bundle Scenes.Prefabs.Cells.{resName}"))
+              Doc("resName", "The bundle Scenes.Prefabs.Cells.{resName}: \"Rock\""))
       .Static("GetAbNameAdh", &AssetLoaderUtil::GetAbNameAdh,
-              Doc("resName", "The bundle Scenes.Prefabs.Adhere.{resName}"))
+              Doc("resName", "The bundle Scenes.Prefabs.Adhere.{resName}: \"Moss\""))
       .Static("GetAbNameEffect", &AssetLoaderUtil::GetAbNameEffect,
-              Doc("resName", "The bundle Effect.Prefabs.Pre_{resName}"))
+              Doc("resName", "The bundle Effect.Prefabs.Pre_{resName}: \"100\""))
       .Static("GetAbNameActor", &AssetLoaderUtil::GetAbNameActor,
-              Doc("resName", "The bundle Actor.Prefabs.Pre_{resName}"))
+              Doc("resName", "The bundle Actor.Prefabs.Pre_{resName}: \"100\""))
       .Static("GetAbNameAudio", &AssetLoaderUtil::GetAbNameAudio,
-              Doc("resName", "The bundle audio.{resName}"))
+              Doc("resName", "The bundle audio.{resName}: \"Sound/click\""))
       .Static("GetAbNamePerforMaterial", &AssetLoaderUtil::GetAbNamePerforMaterial,
-              Doc("resName", "Perfor.Materials. followed by the name"))
+              Doc("resName", "Perfor.Materials. followed by the name: \"Ice\""))
       .Static("GetConfigName", &AssetLoaderUtil::GetConfigName,
-              Doc("configName, index", "config/{configName}/{index}"))
+              Doc("configName, index", "config/{configName}/{index}: (\"Skill\", 3)"))
       .StaticProperty("strPlatform", &AssetLoaderUtil::strPlatform,
                       Doc("The resource server's platform folder, android"));
 
@@ -128,7 +133,9 @@ SCRIPT_BINDINGS(AssetLoading) {
               Doc("resName, abName", "Sets both names, and realResName from resName"))
       .Method(
           "GetRealResName", [](AssetVo&, Text name) { return AssetVo::GetRealResName(name); },
-          Doc("name", "The last part of a dotted name; the whole name without a dot"))
+          Doc("name",
+              "The last part of a dotted name, \"Actor.Prefabs.Pre_100\"; the whole name without a "
+              "dot"))
       .Method("SetRes", &AssetVo::SetRes, Defaults(true),
               Doc("bundleVo, isAdd", "Sets the bundle and takes its realResName object as main"))
       .Method("CheckReSetMianAsset", &AssetVo::CheckReSetMianAsset,
@@ -177,12 +184,17 @@ SCRIPT_BINDINGS(AssetPools) {
       .Singleton()
       .Method("GetModel", &GetModel, Defaults(Priority::DEFAULT, false, 0),
               Doc("strModelName, resType, callback, priority, isSyncLoad, modelLimit -> ok",
-                  "Calls back with a pooled instance; false for an empty name; limit 0 for none"))
+                  "Calls back with a pooled instance of a loader's name, (\"100\", ResType.ACTOR); "
+                  "false for an "
+                  "empty name; limit 0 for none"))
       .Method("GetModel", &GetModelByUrl, Defaults(Priority::DEFAULT, false),
               Doc("strModelUrl, callback, priority, isSyncLoad -> ok",
-                  "The same from the pool of a bundle name; false for an empty name"))
+                  "The same from the pool of a bundle name, \"Effect.Prefabs.Pre_100\"; false for "
+                  "an empty name"))
       .Method("SeedModel", Pick<Text, int>(&GameModelPool::SeedModel),
-              Doc("path, count", "How many free instances the next ResetAll keeps or makes"))
+              Doc("path, count",
+                  "How many free instances the next ResetAll keeps or makes, of a bundle name: "
+                  "\"Effect.Prefabs.Pre_100\""))
       .Method("SeedModel", Pick<Text, ResType, int>(&GameModelPool::SeedModel),
               Doc("strModelName, resType, count", "The same for the pool of a name and kind"))
       .Method("HideAll", &GameModelPool::HideAll, Doc("Takes every instance in use back"))
@@ -198,9 +210,10 @@ SCRIPT_BINDINGS(AssetPools) {
   bind.Class<UIPoolManager>("UIPoolManager")
       .Singleton()
       .Method("LoadUITemplate", &UIPoolManager::LoadUITemplate,
-              Doc("resName, callBack", "Calls back with a new instance of module.name, or nil"))
+              Doc("resName, callBack",
+                  "Calls back with a new instance of module.name, \"Bag.Main\", or nil"))
       .Method("DestroyUI", &UIPoolManager::DestroyUI,
-              Doc("resName", "Force-releases the template's held handle"));
+              Doc("resName", "Force-releases the held handle of module.name, \"Bag.Main\""));
 }
 
 SCRIPT_BINDINGS(Sound) {
@@ -210,11 +223,16 @@ SCRIPT_BINDINGS(Sound) {
       .Singleton()
       .Method("PlaySound", &PlaySound, Defaults(false, 1.0f, 1.0f),
               Doc("strSoundName, key, type, isLoop, volume, pitch",
-                  "Plays audio.{name}, found later by key, or by name when key is nil or empty"))
+                  "Plays audio.{name}, \"Sound/bell\", found later by key, or by name when key is "
+                  "nil or empty"))
       .Method("IsActiving", &AudioManager::IsActiving,
-              Doc("strSoundName", "Whether that sound plays, or is still being loaded"))
-      .Method("StopSound", &AudioManager::StopSound, Doc("strSoundName", "Stops that sound"))
-      .Method("PauseSound", &AudioManager::PauseSound, Doc("strSoundName", "Pauses that sound"))
+              Doc("strSoundName",
+                  "Whether the sound of that key or name, \"Sound/bell\", plays, or is still being "
+                  "loaded"))
+      .Method("StopSound", &AudioManager::StopSound,
+              Doc("strSoundName", "Stops the sound of that key or name, \"Sound/bell\""))
+      .Method("PauseSound", &AudioManager::PauseSound,
+              Doc("strSoundName", "Pauses the sound of that key or name, \"Sound/bell\""))
       .Method("SetVolume", &AudioManager::SetVolume,
               Doc("strSoundName, volume", "Sets a playing sound's volume, 0 to 1"))
       .Method("SetPitch", &AudioManager::SetPitch,

@@ -53,7 +53,7 @@ SCRIPT_BINDINGS(Configuration) {
               Doc("callback",
                   "A routine, for StartRoutine, that loads the configuration, then calls back"))
       .Static("GetSysCfg", &SystemConfig::GetSysCfg,
-              Doc("key", "The key's text in syscfg.json; empty text when absent"))
+              Doc("key", "The key's text in syscfg.json, \"AppType\"; empty text when absent"))
       .Static(
           "GetAllCfg", &SystemConfig::GetAllCfg,
           Doc("key", "The key's text in syscfg.json, else in extcfg.json; empty text when neither"))
@@ -62,15 +62,17 @@ SCRIPT_BINDINGS(Configuration) {
           Doc("message", "Keeps the publisher's app configuration, a JSON text, over any before"))
       .Static("GetAppCfg", &SystemConfig::GetAppCfg,
               Doc("key, objects",
-                  "The text at key, or at the path objects below it; empty text and a logged error "
-                  "when none"))
+                  "The text at key, or at the path objects below it, (\"rawString\", {\"Update\", "
+                  "\"bundleURL\"}); empty text and a logged error when none"))
       .Static("GetAppCfgString", &SystemConfig::GetAppCfgString,
               Doc("The app configuration as JSON text; empty text before InitAppConfig"))
       .Static("isPymPlatform", &SystemConfig::isPymPlatform,
               Doc("Whether AgentID is 2, the publisher's platform"))
-      .Static(
-          "GetLoaclResUrl", &SystemConfig::GetLoaclResUrl,
-          Doc("resName", "The file's path in the hot-update cache when there, else in the package"))
+      .Static("GetLoaclResUrl", &SystemConfig::GetLoaclResUrl,
+              Doc("resName",
+                  "The path of a file, \"ui/textures/bg.ab\", in the hot-update cache when there, "
+                  "else in the "
+                  "package"))
       .Static("GetPlatForm", &SystemConfig::GetPlatForm,
               Doc("The platform folder name, \"android\""))
       .StaticProperty("RemoteResPath", &SystemConfig::RemoteResPath,
@@ -119,26 +121,32 @@ SCRIPT_BINDINGS(Configuration) {
       .Method("SetAppLanguageInit", &LanguageUtils::SetAppLanguageInit,
               Doc("On the first run, stores the device's language in the preferences"))
       .Method("GetLanguageIdx", &LanguageUtils::GetLanguageIdx,
-              Doc("The stored language: 0 Simplified Chinese (also when none), 1 Traditional, "
-                  "2 English"))
+              Doc("The stored language: 0 Simplified Chinese, 1 Traditional, 2 English; a fresh "
+                  "install holds its device's (zh_TW, zh_HK, zh_MO 1, other zh 0, else 2)"))
       .Method("GetLanguageDes", &LanguageUtils::GetLanguageDes,
               Doc("The stored language's name, \"English\" when none is stored"))
       .Method("GetWord", &LanguageUtils::GetWord,
               Doc("key", "The translation, or key itself; line feeds in key do not count"))
       .Method("AddSpriteAtlas", &LanguageUtils::AddSpriteAtlas,
-              Doc("path", "Records a language-specific atlas once, for the release callback"))
+              Doc("path",
+                  "Records a language-specific atlas bundle once, for the release callback: "
+                  "\"ui/login/prefabs/login_english.ab\""))
       .Method("SetSpriteReleaseCallBack", &LanguageUtils::SetSpriteReleaseCallBack,
               Doc("callback", "Sets what is told the recorded atlases at every release"))
       .Property("LanguageSpriteList", &LanguageUtils::LanguageSpriteList, &SetSpriteList,
                 Doc("The atlases recorded since the last release; nil empties it"))
-      .Method(
-          "LoadOutsideInfo", &LanguageUtils::LoadOutsideInfo,
-          Doc("abname", "Loads the dictionary bundle; its first text, or empty text when missing"))
+      .Method("LoadOutsideInfo", &LanguageUtils::LoadOutsideInfo,
+              Doc("abname",
+                  "Loads a dictionary bundle by its file name, \"language/word/language_2.ab\"; "
+                  "its first "
+                  "text, or empty text when missing"))
       .Method("InitLanguageDic", &LanguageUtils::InitLanguageDic,
               Doc("text", "Reads the dictionary's lines of \"source&&translation\""))
-      .Method(
-          "GetLoaclResUrl", &LanguageUtils::GetLoaclResUrl,
-          Doc("resName", "The file's path in the \"res\" cache when there, else in the package"));
+      .Method("GetLoaclResUrl", &LanguageUtils::GetLoaclResUrl,
+              Doc("resName",
+                  "The path of a bundle's file, \"language/word/language_2.ab\", in the \"res\" "
+                  "cache when "
+                  "there, else in the package"));
 }
 
 SCRIPT_BINDINGS(CoreUtilities) {

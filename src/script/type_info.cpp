@@ -166,12 +166,23 @@ std::string Describe(const Overload& overload) {
   if (overload.result()) {
     outputs = named(overload.result_names, output++, TypeName(*overload.result()));
   }
-  for (const Parameter& parameter : std::span(overload.parameters).subspan(overload.has_self)) {
+  // Only what follows the last required parameter may be left out; one before it takes nil.
+  const std::span parameters = std::span(overload.parameters).subspan(overload.has_self);
+  const auto required = std::ranges::find_if(parameters.rbegin(), parameters.rend(), [](auto& p) {
+    return p.passing != Parameter::Passing::kOut && !p.may_be_left_out;
+  });
+  const Parameter* const last_required = required == parameters.rend() ? nullptr : &*required;
+  bool before_required = last_required != nullptr;
+  for (const Parameter& parameter : parameters) {
     const std::string type = TypeName(*parameter.type);
     if (parameter.passing != Parameter::Passing::kOut) {
-      const std::string item = named(overload.parameter_names, input++, type);
-      Append(inputs, parameter.may_be_left_out ? "[" + item + "]" : item);
+      const bool takes_nil = parameter.may_be_left_out && before_required;
+      const std::string item =
+          named(overload.parameter_names, input++,
+                takes_nil && !type.ends_with(" or nil") ? type + " or nil" : type);
+      Append(inputs, parameter.may_be_left_out && !before_required ? "[" + item + "]" : item);
     }
+    if (&parameter == last_required) before_required = false;
     if (parameter.passing != Parameter::Passing::kIn) {
       Append(outputs, named(overload.result_names, output++, type));
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 
 #include "base/files.h"
 #include "script/type_info.h"
@@ -20,9 +21,10 @@ using script::Member;
 constexpr char kIntroduction[] = R"(# What scripts can reach
 
 Generated from the bindings by `tests/client/member_list_test.cpp`; [scripting.md](scripting.md) has
-the conventions. `Class.Name` belongs to the class, `.name` and `:Name()` to an object, and `[...]`
-may be left out. Each member is followed by a line of what it does. Inherited members are listed
-under the base.
+the conventions. `Class.Name` belongs to the class, `.name` and `:Name()` to an object. A parameter
+in `[...]` may be left out, and so may those after it. One shown as `name: type or nil` stands
+before a parameter that must be passed, so it cannot be left out, but it takes nil. Each member is
+followed by a line of what it does. Inherited members are listed under the base.
 )";
 
 // The summary's line below a member's.
@@ -83,6 +85,11 @@ std::vector<std::string> Gaps(const Member& member) {
     }
     if (overload.output_count() > 1 && overload.result_names.empty()) {
       gaps.push_back(which + " names no result");
+    }
+    // "[...]" says that the rest may be left out, which is false before a required one.
+    static const std::regex kLeftOutBeforeRequired(R"(\], [^\[])");
+    if (std::regex_search(which.substr(0, which.find(" -> ")), kLeftOutBeforeRequired)) {
+      gaps.push_back(which + " shows [...] before a required parameter");
     }
   }
   return gaps;

@@ -9,6 +9,7 @@
 #include "core/log/glog.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/resources.h"
+#include "engine/device/player_prefs.h"
 #include "engine/device/time.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/text/text.h"
@@ -22,6 +23,7 @@
 #include "launcher/shell.h"
 #include "launcher/update/http_download.h"
 #include "launcher/update/update_manager.h"
+#include "support/base/paths.h"
 #include "support/base/process.h"
 #include "support/engine/http_server.h"
 #include "support/engine/ui_driver.h"
@@ -389,6 +391,62 @@ TEST_F(LauncherTest, TheBarTakesSixtyFramesAndCompletesOnce) {
   EXPECT_EQ(completions, 2);
   EXPECT_THAT(Label("tipsLbl"), testing::StartsWith("猴子正在整理存钱罐中"));
   EXPECT_EQ(FormatMegabytes(1234.56 * 1048576), "1,234.6");
+}
+
+// The dictionary that docs/content.md gives as the list of the launcher's texts.
+std::string LauncherDictionary() {
+  const std::string docs = base::ReadFile(test::SourceDir() / "docs/content.md");
+  const size_t begin = docs.find("// bundles/Language/Word/language_2.txt\n");
+  if (begin == std::string::npos) base::Throw("docs/content.md has no launcher dictionary");
+  return docs.substr(begin, docs.find("```", begin) - begin);
+}
+
+// The texts that the launcher's screens show, and not one in Chinese.
+std::string ShownTexts() {
+  std::string shown;
+  for (const auto& text : engine::FindObjectsOfType<engine::Text>()) {
+    if (text->text().empty()) continue;
+    shown += text->text() + "|";
+    EXPECT_FALSE(std::ranges::any_of(text->text(), [](char c) { return c & 0x80; }))
+        << text->text();
+  }
+  return shown;
+}
+
+TEST_F(LauncherTest, AGamesDictionaryTranslatesEveryTextOfTheLaunchersScreens) {
+  Release("1.0.0").Asset("Language/Word/language_2.txt", LauncherDictionary()).Install();
+  engine::PlayerPrefs::SetInt("hok_languageidx", 2);
+  Stall(kScripts);
+
+  EXPECT_EQ(Launch(), "An update of 0.0 MB is ready.");
+  EXPECT_EQ(ShownTexts(), "100%|Updating..|1.0.0|Notice|An update of 0.0 MB is ready.|OK|");
+  EXPECT_EQ(Confirm(), "The signal is too weak: please check the network.");
+  EXPECT_THAT(ShownTexts(), HasSubstr("|Reconnect|"));
+  EXPECT_THAT(Label("progressLbl"), testing::StartsWith("Downloading 0.0M/0.0M"));
+  std::set<std::string> tips;
+  for (int shown = 0; shown < 5; ++shown) {
+    RunSeconds(10.1f);
+    tips.insert(Label("tipsLbl").substr(0, Label("tipsLbl").find(' ', 4)));
+    ShownTexts();
+  }
+  EXPECT_EQ(tips, (std::set<std::string>{"The monkey", "The panda", "The penguins'", "The rabbit",
+                                         "The rooster"}));
+
+  // The other questions, each at a start of its own.
+  server.Serve(kVersion, {.status = 404});
+  Restart();
+  EXPECT_EQ(Launch(), "No connection: please check the network.");
+  EXPECT_THAT(ShownTexts(), HasSubstr("|Checking for updates"));
+  server.Serve(kVersion, test::HttpServer::Handler());
+  server.Serve(kScripts, {.status = 404});
+  Restart();
+  Launch();
+  EXPECT_EQ(Confirm(), "The connection broke: please check the network.");
+  ShownTexts();
+  Restart();
+  content.ReadOnly("syscfg.json", R"({"AgentID": 2, "IsObb": true})").Install();
+  EXPECT_EQ(Launch(), "The expansion file is missing.");
+  EXPECT_THAT(ShownTexts(), HasSubstr("|Error|"));
 }
 
 TEST_F(LauncherTest, TwoButtonDialogsAnswerOrJustClose) {

@@ -24,11 +24,11 @@ SCRIPT_BINDINGS(ModelBases) {
                    "breflor lights it"))
       .Method("StartActive", &TzRenderModel::StartActive, Defaults(0.0f, 0.0f, 1.0f),
               Doc("active, headerx, headery, fltSpeed",
-                  "Starts the animation and effect sequence of that name"))
+                  "Starts the sequence of ActiveConfig of that name, \"hero_attack\""))
       .Method("StopActive", &TzRenderModel::StopActive, Doc("Stops the running sequence"))
       .Method("StopActive", &TzRenderModel::StopNamedActive, Doc("active", "Does nothing"))
       .Method("IsActiving", &TzRenderModel::IsActiving,
-              Doc("active", "Whether the running sequence has that name"))
+              Doc("active", "Whether the running sequence has that name, \"hero_attack\""))
       .Method("PauseActive", &TzRenderModel::PauseActive, Doc("Pauses the running sequence"))
       .Method("ResumeActive", &TzRenderModel::ResumeActive, Doc("Resumes the running sequence"))
       .Method("SpeedActive", &TzRenderModel::SpeedActive,

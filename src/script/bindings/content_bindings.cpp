@@ -12,7 +12,10 @@ SCRIPT_BINDINGS(EngineContent) {
   bind.Class<Resources>("Engine.Resources")
       .Static(
           "Load", [](std::string_view path) { return Resources::Load(path); },
-          Doc("path", "A built-in resource; the ending may be left out; nil when there is none"))
+          Doc("path",
+              "A built-in resource by its path, \"FirstRes/UI/Textures/logo_0\"; the ending may be "
+              "left "
+              "out; nil when there is none"))
       .Static(
           "Load",
           [](std::string_view path, const Type& type) { return Resources::Load(path, type); },

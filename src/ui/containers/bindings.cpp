@@ -226,12 +226,13 @@ SCRIPT_BINDINGS(WidgetRenderers) {
                Doc("type", "A row renderer whose hooks are the table type's; nil for a plain one"))
       .Field("Level", &TreeRender::level, Doc("Level of the tree that drew the row; 1 at the top"))
       .Field("TreeBgPath", &TreeRender::tree_bg_path,
-             Doc("Sprite path of the child tree's background; empty for none"))
+             Doc("Sprite path of the child tree's background, as CSprite.Path takes it; empty for "
+                 "none"))
       .Field("ChildTree", &TreeRender::child_tree, Doc("The child tree last opened for the row"))
       .Field("ChildData", &TreeRender::child_data,
              Doc("Data of the row's child tree; nil when the row opens nothing"))
       .Field("ChildRenderName", &TreeRender::child_render_name,
-             Doc("Template of the child tree's rows, as module.name"))
+             Doc("Template of the child tree's rows, as module.name: \"Bag.Row\""))
       .Field("ChildRenderType", &TreeRender::child_render_type,
              Doc("Renderer type of the child tree's rows"))
       .Field("ChildTreeHeight", &TreeRender::child_tree_height,
@@ -367,8 +368,9 @@ SCRIPT_BINDINGS(WidgetLists) {
 
   WithRows(bind.Class<CTree>(),
            Doc("The rows' data, a sequence kept shared; setting deselects and closes all rows"))
-      .Property("TreeBgPath", nullptr, &CTree::set_tree_bg_path,
-                Doc("Sprite path of the tree's own background; empty hides it"))
+      .Property(
+          "TreeBgPath", nullptr, &CTree::set_tree_bg_path,
+          Doc("Sprite path of the tree's own background, as CSprite.Path takes it; empty hides it"))
       .Property("level", &CTree::level, Doc("1 for a top tree, one more for each level below"))
       .Property("parentTree", &CTree::parent_tree, Doc("The tree it opened in; nil at the top"))
       .Property("parentRender", &CTree::parent_render,
@@ -458,7 +460,7 @@ SCRIPT_BINDINGS(WidgetNavigation) {
              Doc("The view's key for the host's open check; empty by default"))
       .Field("ParentTransfrom", &BaseView::parent, Doc("Where a loaded page is placed"))
       .Method("LoadTemplate", &BaseView::LoadTemplate,
-              Doc("assetName", "Loads the page from the template module.name"))
+              Doc("assetName", "Loads the page from the template module.name, \"Bag.Main\""))
       .Method(
           "LoadComplete", &BaseView::LoadComplete,
           Doc("vo", "Puts a new instance of the loaded template under ParentTransfrom as MyObj"))

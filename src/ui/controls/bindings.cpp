@@ -28,10 +28,9 @@ SCRIPT_BINDINGS(WidgetPictures) {
       .Method("AddNativeSize", &CSprite::AddNativeSize,
               Doc("callback", "Handler told the rectangle's size after each change of it"))
       .Method("RemoveNativeSize", &CSprite::RemoveNativeSize, Doc("Clears the size handler"))
-      .FieldDoc(
-          "Path",
-          Doc("\"module.atlas.sprite\", or \"module.atlas\" to keep SpriteName; loads an atlas of "
-              "another name"))
+      .FieldDoc("Path", Doc("\"module.atlas.sprite\", \"Bag.Icons.coin\", or \"module.atlas\" to "
+                            "keep SpriteName; "
+                            "loads an atlas of another name"))
       .FieldDoc("Atlas",
                 Doc("The atlas it draws from, nil for none; setting another clears SpriteName"))
       .FieldDoc("SpriteName",
@@ -59,8 +58,9 @@ SCRIPT_BINDINGS(WidgetPictures) {
       .FieldDoc("IsRelease", Doc("A flag for the scripts' own use; the atlas does not read it"));
 
   WithSizeAndAlpha(bind.Class<PathTexture>())
-      .FieldDoc("Path",
-                Doc("Texture name to load (a URL in a CWTexture); empty shows none and lets go"))
+      .FieldDoc("Path", Doc("Texture name to load, as LoadUITexture takes it, \"bg\" (a URL in a "
+                            "CWTexture); empty "
+                            "shows none and lets go"))
       .FieldDoc("autoSnap",
                 Doc("Each texture shown gives the rectangle its native size; true by default"))
       .FieldDoc("showWhiteSource",

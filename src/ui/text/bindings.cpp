@@ -111,10 +111,11 @@ SCRIPT_BINDINGS(WidgetRichText) {
       .Static("Size", Pick<Text, Text>(&HtmlUtil::Size), Doc("str, size", "str in a size tag"))
       .Static("Bold", &HtmlUtil::Bold, Doc("str", "str in a bold tag"))
       .Static("Italic", &HtmlUtil::Italic, Doc("str", "str in an italic tag"))
-      .Static(
-          "Img", &HtmlUtil::Img, Defaults(1.0f, kSize, HtmlUtil::EMPTY_CLICK),
-          Doc("path, scale, size, click",
-              "An image tag of a module.atlas.sprite; click is for the handler, by default none"))
+      .Static("Img", &HtmlUtil::Img, Defaults(1.0f, kSize, HtmlUtil::EMPTY_CLICK),
+              Doc("path, scale, size, click",
+                  "An image tag of a module.atlas.sprite, \"Bag.Icons.coin\"; click is for the "
+                  "handler, by "
+                  "default none"))
       .Static("Link", &HtmlUtil::Link, Defaults("00ff00", true),
               Doc("str, linkStr, color, withBracket",
                   "A link tag that shows str in color ([str] withBracket); a click tells linkStr"))

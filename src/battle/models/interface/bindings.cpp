@@ -93,8 +93,11 @@ SCRIPT_BINDINGS(RenderToTexture) {
       .Method(
           "CreateRenderTexture", &TextureItem::CreateRenderTexture,
           Doc("width, height", "A texture of that size in pixels, kept; the camera's unchanged"))
-      .Method("SetModel", &TextureItem::SetModel, Defaults(nullptr),
-              Doc("tex, strName, callback", "Shows an actor in tex; callback() when it arrives"))
+      .Method(
+          "SetModel", &TextureItem::SetModel, Defaults(nullptr),
+          Doc("tex, strName, callback",
+              "Shows the actor of that name in tex, \"100\" for Actor.Prefabs.Pre_100; callback() "
+              "when it arrives"))
       .Method("ModelLoadEnd", &TextureItem::ModelLoadEnd, Doc("Calls the callback of SetModel"))
       .Method("ModelLocalPosition", &TextureItem::ModelLocalPosition,
               Doc("x, y, z", "The actor's local position"))

@@ -12,10 +12,13 @@ SCRIPT_BINDINGS(SpriteModel) {
   bind.Class<SpriteModel, GameItemModel>("Vek.TZ.SpriteModel")
       .Factory(&SpriteModel::Create, Defaults(nullptr),
                Doc("anchor, strModelTemplate, completion",
-                   "A character model of an actor template; completion() when it arrives"))
-      .Method("StartSpriteActive", &SpriteModel::StartSpriteActive, Defaults(0, 0.0f, 0.0f, 1.0f),
-              Doc("active, layer, headerx, headery, fltSpeed",
-                  "Starts a sequence on a layer; nothing before the instance; fltSpeed not used"))
+                   "A character model of an actor template, \"100\" for Actor.Prefabs.Pre_100; "
+                   "completion() when it arrives"))
+      .Method(
+          "StartSpriteActive", &SpriteModel::StartSpriteActive, Defaults(0, 0.0f, 0.0f, 1.0f),
+          Doc("active, layer, headerx, headery, fltSpeed",
+              "Starts a sequence of ActiveConfig on a layer, \"hero_attack\"; nothing before the "
+              "instance; fltSpeed not used"))
       .Method("StopSpriteActive", &SpriteModel::StopSpriteActive,
               Doc("layer", "Stops the layer's sequence"))
       .Method("StopAllSpriteActive", &SpriteModel::StopAllSpriteActive,
@@ -23,7 +26,7 @@ SCRIPT_BINDINGS(SpriteModel) {
       .Method("SpeedSpriteActive", &SpriteModel::SpeedSpriteActive,
               Doc("fltRate", "The speed of every layer's sequence; 0 halts, 1 as authored"))
       .Method("IsSpriteActiving", &SpriteModel::IsSpriteActiving,
-              Doc("active, layer", "Whether the layer's sequence has that name"))
+              Doc("active, layer", "Whether the layer's sequence has that name, \"hero_attack\""))
       .Method("ModelScale", &SpriteModel::ModelScale,
               Doc("scale", "The instance's scale, the same on every axis"))
       .Method("ModelLocalPosition", &SpriteModel::ModelLocalPosition,
@@ -49,8 +52,11 @@ SCRIPT_BINDINGS(SpriteModel) {
       .Method("DeathDisappear", &SpriteModel::DeathDisappear,
               Doc("Fades the model out for death, ending hidden"))
       .Method("BeAttack", &SpriteModel::BeAttack, Doc("Flashes and shakes the model for a hit"))
-      .Method("Frozen", &SpriteModel::Frozen,
-              Doc("materialName", "Freezes the model; only the first name given is loaded"))
+      .Method(
+          "Frozen", &SpriteModel::Frozen,
+          Doc("materialName",
+              "Freezes the model in a material of Perfor.Materials, \"Ice\"; only the first name "
+              "given is loaded"))
       .Method("Unfreeze", &SpriteModel::Unfreeze, Doc("Thaws the model"));
 }
 

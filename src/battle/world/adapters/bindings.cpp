@@ -22,9 +22,11 @@ SCRIPT_BINDINGS(BattleAdapters) {
               Doc("logicinterval, standalone", "Starts play; the logic interval in milliseconds"))
       .Static("StopGame", &Battle::StopGame,
               Doc("Clears IsStartGame; the world steps on while UpdateAll is called"))
-      .Static("InitMapData", &Battle::InitMapData,
-              Doc("sceneid, radius",
-                  "Makes the map object, terrain and zones of a map; radius of a zone in cells"))
+      .Static(
+          "InitMapData", &Battle::InitMapData,
+          Doc("sceneid, radius",
+              "Makes the map object, terrain and zones of a map; zones are squares of 2 × radius "
+              "cells a side"))
       .Static("MapDataToMapCell", &Battle::MapDataToMapCell,
               Doc("mapdata", "The terrain cells of a map-data component, in its order"))
       .Static(
