@@ -11,13 +11,15 @@ struct LoadedAsset;
 
 // The built-in resources: the files of resources/, which are embedded in the programs, and those
 // that the package brings in its assets/FirstRes/. Each of those stands in for the client's own of
-// the same path, unless it cannot be read. Also the ways to let go of assets.
+// the same path, unless it cannot be read: a file that leads outside the package's assets/ counts
+// as one that cannot. Also the ways to let go of assets.
 class Resources {
  public:
   static constexpr std::string_view kPackageFolder = "FirstRes/";
 
   // `path` may leave out the ending: "FirstRes/Sound/firstsound". The same object each time, for as
-  // long as it lives. Empty when there is no such file, or nothing in it stands for a `wanted`.
+  // long as it lives. Empty when there is no such file, or nothing in it stands for a `wanted`. A
+  // path names no file with an empty or a "." step in it: "FirstRes//UI", "FirstRes/./UI".
   static Handle<Object> Load(std::string_view path, const Type& wanted = Object::StaticType());
   template <class T>
   static Handle<T> Load(std::string_view path) {
