@@ -102,12 +102,23 @@ const LoadedAsset* LoadPackaged(const std::string& file) {
   }
 }
 
+bool Passes(const std::string& file, Object& found, const Resources::Check& check) {
+  try {
+    check(file, found);
+    return true;
+  } catch (const base::Error& error) {
+    Console::Warning(fmt::format("the package's {}; the client's own stands in", error.what()));
+    return false;
+  }
+}
+
 }  // namespace
 
-Handle<Object> Resources::Load(std::string_view path, const Type& wanted) {
+Handle<Object> Resources::Load(std::string_view path, const Type& wanted, const Check& check) {
   for (const std::string& file : PackageFilesAt(path)) {
     if (const LoadedAsset* const asset = LoadPackaged(file)) {
-      if (Object* const found = asset->Facet(wanted)) return found;
+      Object* const found = asset->Facet(wanted);
+      if (found && Passes(file, *found, check)) return found;
     }
   }
   for (const EmbeddedFile* const file : AssetFilesAt(path)) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/callback.h"
 #include "engine/object/object.h"
 
 namespace engine {
@@ -17,10 +18,15 @@ class Resources {
  public:
   static constexpr std::string_view kPackageFolder = "FirstRes/";
 
+  // Throws for what a package's file lacks that its user needs: the file, which may have changed
+  // since it was packed, is then set aside with a warning, and the client's own stands in.
+  using Check = base::Callback<void(std::string_view file, Object& found)>;
+
   // `path` may leave out the ending: "FirstRes/Sound/firstsound". The same object each time, for as
   // long as it lives. Empty when there is no such file, or nothing in it stands for a `wanted`. A
   // path names no file with an empty or a "." step in it: "FirstRes//UI", "FirstRes/./UI".
-  static Handle<Object> Load(std::string_view path, const Type& wanted = Object::StaticType());
+  static Handle<Object> Load(std::string_view path, const Type& wanted = Object::StaticType(),
+                             const Check& check = {});
   template <class T>
   static Handle<T> Load(std::string_view path) {
     return static_cast<T*>(Load(path, T::StaticType()).get());
