@@ -201,6 +201,18 @@ TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
     EXPECT_THAT([&] { PackedContent::Pack(other.path()); },
                 ThrowsMessage<base::Error>(HasSubstr(bad.message)));
   }
+  // The identifier names the player's data folder.
+  for (const char* identifier : {".", "..", "", "com..example", ".com", "com.", "com/example",
+                                 "com.exa mple", "com.\\\\x", "com.é"}) {
+    test::Content other;
+    other.File("app.json", fmt::format(R"({{"identifier": "{}", "version": "1",
+                                          "resourceVersion": "1"}})",
+                                       identifier));
+    EXPECT_THAT([&] { PackedContent::Pack(other.path()); },
+                ThrowsMessage<base::Error>(
+                    HasSubstr(*identifier ? "is not a plain dotted name" : "identifier: missing")))
+        << identifier;
+  }
   EXPECT_THAT([&] { PackedContent::Pack(dir().path()); },
               ThrowsMessage<base::Error>(HasSubstr("app.json: No such file")));
 }

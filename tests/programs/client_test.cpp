@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
 #include <csignal>
 #include <nlohmann/json.hpp>
 
@@ -107,6 +108,23 @@ TEST(ClientTest, SaysWhyItCannotStart) {
   expect_failure("script manifest", /*scripts_told=*/true);
   base::WriteFile(game.package() / "assets/syscfg.json", "{");
   expect_failure("syscfg.json");
+
+  // An identifier that names a folder of its own would make another program's files the game's.
+  const TempDir home;
+  for (const char* identifier : {".", "..", "com/example"}) {
+    base::WriteFile(game.package() / "app.json",
+                    fmt::format(R"({{"identifier": "{}", "version": "1", "resourceVersion": "1"}})",
+                                identifier));
+    const Process::Result run = Process({BinaryDir() / "tz-client", "--package", game.package(),
+                                         "--headless", "--fast", "--frames", "5"},
+                                        {"XDG_DATA_HOME=" + (home / "share").string()})
+                                    .Wait();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr(fmt::format("app.json: identifier: \"{}\" is not a plain "
+                                               "dotted name such as com.example.game",
+                                               identifier)));
+    EXPECT_FALSE(std::filesystem::exists(home / "share"));
+  }
   std::filesystem::remove(game.package() / "app.json");
   expect_failure("app.json");
 }
