@@ -1,6 +1,7 @@
 #include "pack/packed_content.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -34,6 +35,10 @@ constexpr struct {
                       {"UI/Textures/", {".png"}},
                       {"UI/Image/", {".png"}},
                       {"Sound/", {".ogg", ".wav"}}};
+
+// What the packer takes at the top of a content folder; a folder's name ends in a slash.
+constexpr std::string_view kTopLevel[] = {"app.json", "readonly/", "scripts/", "bundles/",
+                                          engine::Resources::kPackageFolder};
 
 // Followed by a language index, as the launcher writes it.
 constexpr std::string_view kLogo = "FirstRes/UI/Textures/logo_";
@@ -118,6 +123,7 @@ class Packer {
 
   PackedContent Pack() {
     ReadAppInfo();
+    WarnOfWhatIsPassedOver();
     for (const char* const own : {PackedContent::kDependencyManifest, PackedContent::kBuildManifest,
                                   PackedContent::kVersion, kScriptManifest}) {
       Claim(own, "the packer");
@@ -214,6 +220,31 @@ class Packer {
     for (const auto& [file, refers_to] : references) {
       if (loaded.contains(file)) continue;
       base::Throw("{}: the launcher never loads it, and nothing that it loads refers to it", file);
+    }
+  }
+
+  // Named, so that a folder that was meant for one that the packer takes does not go unseen.
+  void WarnOfWhatIsPassedOver() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      std::string name = entry.path().filename().string();
+      if (name.starts_with('.')) continue;
+      if (entry.is_directory()) name += '/';
+      names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    for (const std::string& name : names) {
+      if (std::ranges::find(kTopLevel, name) != std::end(kTopLevel)) continue;
+      const auto meant =
+          std::ranges::find(kTopLevel, base::ToLower(name),
+                            [](std::string_view taken) { return base::ToLower(taken); });
+      packed_.warnings.push_back(
+          meant != std::end(kTopLevel)
+              ? fmt::format("{} is not packed: the packer takes {}, which differs in letter case",
+                            name, *meant)
+              : fmt::format("{} is not packed: the packer takes only app.json, readonly/, "
+                            "scripts/, bundles/ and FirstRes/",
+                            name));
     }
   }
 

@@ -232,6 +232,32 @@ TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
               ThrowsMessage<base::Error>(HasSubstr("app.json: No such file")));
 }
 
+// Each is packed without effect otherwise.
+TEST_F(PackTest, NamesWhatItPassesOver) {
+  content.File("firstres/UI/Textures/logo_0.png", test::Png(2, 2))
+      .File("Firstres/UI/Textures/logo_0.png", test::Png(2, 2))
+      .File("Bundles/UI/Textures/Top.png", test::Png(2, 2))
+      .File("Junk/a.txt", "")
+      .File("App.JSON", "{}")
+      .File("notes.txt", "")
+      .File(".git/HEAD", "");
+  EXPECT_THAT(Pack().warnings,
+              ElementsAre("App.JSON is not packed: the packer takes app.json, which differs in "
+                          "letter case",
+                          "Bundles/ is not packed: the packer takes bundles/, which differs in "
+                          "letter case",
+                          "Firstres/ is not packed: the packer takes FirstRes/, which differs in "
+                          "letter case",
+                          "Junk/ is not packed: the packer takes only app.json, readonly/, "
+                          "scripts/, bundles/ and FirstRes/",
+                          StartsWith("firstres/ is not packed: the packer takes FirstRes/"),
+                          StartsWith("notes.txt is not packed: the packer takes only")));
+  const test::Process::Result packaged = Run(content, "--package", out);
+  EXPECT_EQ(packaged.status, 0);
+  EXPECT_THAT(packaged.err, StartsWith("tz-pack: warning: App.JSON is not packed"));
+  EXPECT_THAT(packaged.out, StartsWith("tz-pack: packaged"));
+}
+
 // A published update that does not compile would stop the game of every player who takes it.
 TEST_F(PackTest, RefusesScriptsThatDoNotCompileAsTheClientLoadsThem) {
   const struct {
