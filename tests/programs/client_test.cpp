@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "engine/render/texture.h"
 #include "support/base/paths.h"
 #include "support/pack/content.h"
@@ -174,6 +175,29 @@ TEST(ClientTest, TheLoadingScreenShowsTheGamesOwnLogoAndNoOtherGamesName) {
   const engine::Picture sample = LoadingScreen(SourceDir() / "sample");
   EXPECT_FALSE(IsPlain(sample, logo_row - static_cast<int>(60 * unit)));
   EXPECT_FALSE(IsPlain(sample, plain_below));
+}
+
+// A package's file may change after it was packed; the launcher then checks it as the packer did.
+TEST(ClientTest, ALoadingScreenThatLacksAPartGivesWayToTheClientsOwn) {
+  const PackedGame game(Game(Content(), "GameMain = {}").path());
+  const TempDir pictures;
+  const std::vector<std::string> options = {"--frames", "10", "--screenshot",
+                                            pictures / "loading.png"};
+  ASSERT_EQ(game.Run(options).status, 0);
+  const std::string own = pictures.Read("loading.png");
+
+  const std::string file = "FirstRes/UI/UpdateView/Prefabs/UpdateView.template.json";
+  const std::filesystem::path packaged = game.package() / "assets" / file;
+  std::filesystem::create_directories(packaged.parent_path());
+  base::WriteFile(packaged,
+                  base::ReplaceAll(base::ReadFile(SourceDir() / "resources" / file),
+                                   R"("name": "CSprite_biaoqing1")", R"("name": "CSprite_face")"));
+  const Process::Result run = game.Run(options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, fmt::format("[warning] the package's {}: the launcher needs a part "
+                                 "\"loading/CSprite_biaoqing1\"; the client's own stands in\n",
+                                 file));
+  EXPECT_TRUE(pictures.Read("loading.png") == own);
 }
 
 // A file of lists of one list each once overflowed the stack at every start.
