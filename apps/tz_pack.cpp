@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     const base::ProcessScope scope;
     const pack::PackedContent packed =
         pack::PackedContent::Pack(content, &tz::CheckFirstResTemplate);
+    for (const std::string& warning : packed.warnings) {
+      std::cerr << "tz-pack: warning: " << warning << '\n';
+    }
     if (!package.empty()) said = pack::WritePackage(packed, package).ToString();
     if (!publish.empty()) {
       said += (said.empty() ? "" : "; ") + pack::Publish(packed, publish).ToString();

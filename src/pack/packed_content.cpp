@@ -1,13 +1,17 @@
 #include "pack/packed_content.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 #include "base/error.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_archive.h"
+#include "engine/assets/embedded_files.h"
 #include "engine/assets/md5.h"
 #include "engine/assets/resource_version.h"
 #include "engine/assets/resources.h"
@@ -31,6 +35,46 @@ constexpr struct {
                       {"UI/Textures/", {".png"}},
                       {"UI/Image/", {".png"}},
                       {"Sound/", {".ogg", ".wav"}}};
+
+// What the packer takes at the top of a content folder; a folder's name ends in a slash.
+constexpr std::string_view kTopLevel[] = {"app.json", "readonly/", "scripts/", "bundles/",
+                                          engine::Resources::kPackageFolder};
+
+// Followed by a language index, as the launcher writes it.
+constexpr std::string_view kLogo = "FirstRes/UI/Textures/logo_";
+
+// A file of the launcher's own that it loads by name: one that the client has of its own, ending
+// aside, or the logo of a language.
+bool LauncherLoads(std::string_view file) {
+  const std::string_view name = engine::AssetFile::WithoutEnding(file);
+  if (name.starts_with(kLogo)) {
+    const std::string_view index = name.substr(kLogo.size());
+    if (index == "0" || (!index.empty() && index.front() != '0' &&
+                         std::ranges::all_of(index, [](char c) { return c >= '0' && c <= '9'; }))) {
+      return true;
+    }
+  }
+  return std::ranges::any_of(engine::EmbeddedFiles(), [&](const engine::EmbeddedFile& own) {
+    return own.path.starts_with(engine::Resources::kPackageFolder) &&
+           engine::AssetFile::WithoutEnding(own.path) == name;
+  });
+}
+
+// The name of the launcher's that `file` differs from only in letter case, or none.
+std::optional<std::string> MeantByLauncher(std::string_view file) {
+  const std::string name = base::ToLower(engine::AssetFile::WithoutEnding(file));
+  const std::string ending(file.substr(engine::AssetFile::WithoutEnding(file).size()));
+  if (name.starts_with(base::ToLower(kLogo))) {
+    const std::string meant = std::string(kLogo) + name.substr(kLogo.size()) + ending;
+    if (LauncherLoads(meant)) return meant;
+  }
+  for (const engine::EmbeddedFile& own : engine::EmbeddedFiles()) {
+    if (!own.path.starts_with(engine::Resources::kPackageFolder)) continue;
+    const std::string_view own_name = engine::AssetFile::WithoutEnding(own.path);
+    if (base::ToLower(own_name) == name) return std::string(own_name) + ending;
+  }
+  return std::nullopt;
+}
 
 bool LauncherTakes(std::string_view file) {
   return std::ranges::any_of(kLauncherFiles, [&](const auto& place) {
@@ -79,6 +123,7 @@ class Packer {
 
   PackedContent Pack() {
     ReadAppInfo();
+    WarnOfWhatIsPassedOver();
     for (const char* const own : {PackedContent::kDependencyManifest, PackedContent::kBuildManifest,
                                   PackedContent::kVersion, kScriptManifest}) {
       Claim(own, "the packer");
@@ -133,15 +178,73 @@ class Packer {
       }
       file.insert(0, folder);
     }
+    for (const std::string& file : files) {
+      const std::optional<std::string> meant = MeantByLauncher(file);
+      if (!LauncherLoads(file) && meant) {
+        base::Throw("{}: the launcher never loads it; it loads {}, which differs in letter case",
+                    file, *meant);
+      }
+    }
     AssetChecker checker(folder_, files,
                          [](std::string_view other) { return &engine::Resources::Require(other); });
+    std::map<std::string, std::set<std::string>> references;
     for (const std::string& file : files) {
-      checker.Check(file, [&](const engine::LoadedAsset& objects) {
+      references[file] = checker.Check(file, [&](const engine::LoadedAsset& objects) {
         const auto root = objects.main.As<engine::GameObject>();
         if (root && check_launcher_template_) check_launcher_template_(file, *root);
       });
+    }
+    RefuseWhatTheLauncherNeverLoads(references);
+    for (const std::string& file : files) {
       Claim(file, file);
       packed_.launcher_files[file] = base::ReadFile(folder_ + "/" + file);
+    }
+  }
+
+  // What the launcher loads by name, and what those refer to, of the files and their references.
+  static void RefuseWhatTheLauncherNeverLoads(
+      const std::map<std::string, std::set<std::string>>& references) {
+    std::set<std::string> loaded;
+    std::vector<std::string> next;
+    for (const auto& [file, refers_to] : references) {
+      if (LauncherLoads(file)) next.push_back(file);
+    }
+    while (!next.empty()) {
+      const std::string file = std::move(next.back());
+      next.pop_back();
+      if (!loaded.insert(file).second) continue;
+      for (const std::string& other : references.at(file)) {
+        if (references.contains(other)) next.push_back(other);
+      }
+    }
+    for (const auto& [file, refers_to] : references) {
+      if (loaded.contains(file)) continue;
+      base::Throw("{}: the launcher never loads it, and nothing that it loads refers to it", file);
+    }
+  }
+
+  // Named, so that a folder that was meant for one that the packer takes does not go unseen.
+  void WarnOfWhatIsPassedOver() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      std::string name = entry.path().filename().string();
+      if (name.starts_with('.')) continue;
+      if (entry.is_directory()) name += '/';
+      names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    for (const std::string& name : names) {
+      if (std::ranges::find(kTopLevel, name) != std::end(kTopLevel)) continue;
+      const auto meant =
+          std::ranges::find(kTopLevel, base::ToLower(name),
+                            [](std::string_view taken) { return base::ToLower(taken); });
+      packed_.warnings.push_back(
+          meant != std::end(kTopLevel)
+              ? fmt::format("{} is not packed: the packer takes {}, which differs in letter case",
+                            name, *meant)
+              : fmt::format("{} is not packed: the packer takes only app.json, readonly/, "
+                            "scripts/, bundles/ and FirstRes/",
+                            name));
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/callback.h"
 #include "engine/app_info.h"
@@ -31,6 +32,7 @@ struct PackedContent {
   Files launcher_files;  // FirstRes/..., for the package alone
   Files bundles;         // with the two manifests
   std::string version_bundle;
+  std::vector<std::string> warnings;  // what was passed over, for the packer to say
 };
 
 }  // namespace pack

@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "core/config/system_config.h"
 #include "core/log/glog.h"
 #include "engine/assets/bundle_archive.h"
@@ -481,6 +482,33 @@ TEST_F(LauncherTest, TheClientsOwnScreensHaveEveryPartThatTheLauncherUses) {
         fmt::format("FirstRes/UI/UpdateView/Prefabs/{}.template.json", screen->name);
     EXPECT_NO_THROW(CheckFirstResTemplate(file, *engine::Resources::Load<GameObject>(file)));
   }
+}
+
+// A package's template that was changed after it was packed once stopped every start.
+TEST_F(LauncherTest, APackagesScreenThatLacksAPartGivesWayToTheClientsOwn) {
+  const std::string prefabs = "FirstRes/UI/UpdateView/Prefabs/";
+  const auto damage = [&](const std::string& screen, std::string_view part) {
+    const std::string file = prefabs + screen + ".template.json";
+    const std::string name = fmt::format(R"("name": "{}")", part);
+    const std::string own(*engine::Resources::Read(file));
+    ASSERT_THAT(own, HasSubstr(name));
+    const fs::path packaged = engine::Application::streaming_assets_path() + "/" + file;
+    fs::create_directories(packaged.parent_path());
+    base::WriteFile(packaged, base::ReplaceAll(own, name, R"("name": "Other")"));
+  };
+  damage("UpdateView", "CSprite_biaoqing1");
+  damage("UpdateConfirmView", "CLabel_label");
+
+  EXPECT_EQ(Launch(), "你有 0.0 M 资源需要热更!");
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  ExpectLogged(
+      fmt::format("the package's {}UpdateView.template.json: the launcher needs a part "
+                  "\"loading/CSprite_biaoqing1\"; the client's own stands in",
+                  prefabs));
+  // Each question builds its dialog anew.
+  EXPECT_THAT(TakeLines("UpdateConfirmView.template.json: the launcher needs a part "
+                        "\"CLabel_label\"; the client's own stands in"),
+              testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(LauncherTest, SingleBundlesLoadButCodeDoesNot) {

@@ -114,22 +114,25 @@ TEST_F(PackTest, PublishesEachVersionWithATrueBuildManifest) {
 TEST_F(PackTest, PutsTheLaunchersOwnFilesIntoThePackageAlone) {
   const std::string logo = test::Png(4, 2, 0xff00ffff);
   content.File("FirstRes/UI/Textures/logo_0.png", logo)
-      .File("FirstRes/UI/Image/star.png", test::Png(2, 2))
-      .File("FirstRes/Sound/firstsound.ogg", base::ReadFile(kClientsMusic))
-      .File("FirstRes/UI/UpdateView/Prefabs/Card.template.json",
-            R"({"components": [{"type": "Image", "sprite": "FirstRes/UI/Image/star.png"}],
-                "children": [{"name": "Back", "components": [
-                  {"type": "Image", "sprite": "FirstRes/UI/Image/fankui"}]}]})");
+      .File("FirstRes/Sound/firstsound.ogg", base::ReadFile(kClientsMusic));
   const PackedContent packed = Pack();
   WritePackage(packed, out);
   EXPECT_EQ(base::ReadFile(out / "assets/FirstRes/UI/Textures/logo_0.png"), logo);
-  EXPECT_TRUE(fs::exists(out / "assets/FirstRes/UI/UpdateView/Prefabs/Card.template.json"));
   Publish(packed, dir() / "site");
   EXPECT_THAT(ListFiles(dir() / "site/android/v1.0.0"), testing::Each(Not(HasSubstr("FirstRes"))));
   EXPECT_FALSE(fs::exists(dir() / "site/android/v1.0.0/firstres"));
 
+  // A file that the launcher does not name goes with one that refers to it. The real program knows
+  // the components of the launcher's screens.
+  const std::string prefabs = "FirstRes/UI/UpdateView/Prefabs/";
+  const std::string loading = base::ReadFile(kClients / prefabs / "UpdateView.template.json");
+  content.File("FirstRes/UI/Image/star.png", test::Png(2, 2))
+      .File(prefabs + "UpdateView.template.json",
+            base::ReplaceAll(loading, R"({"type": "Image"})",
+                             R"({"type": "Image", "sprite": "FirstRes/UI/Image/star.png"})"));
   const test::Process::Result packaged = Run(content, "--package", dir() / "other");
   EXPECT_THAT(packaged.out, HasSubstr("packaged 7 bundles and 6 other files"));
+  EXPECT_TRUE(fs::exists(dir() / "other/assets/FirstRes/UI/Image/star.png"));
   // A fault in them leaves the package as it was.
   const Files before = Everything(out);
   const auto expect_refused = [&](std::string_view message) {
@@ -143,8 +146,6 @@ TEST_F(PackTest, PutsTheLaunchersOwnFilesIntoThePackageAlone) {
   content.File("FirstRes/UI/Image/star.png", test::Png(2, 2));
 
   // A screen's template of the game's own has every part that the launcher uses.
-  const std::string prefabs = "FirstRes/UI/UpdateView/Prefabs/";
-  const std::string loading = base::ReadFile(kClients / prefabs / "UpdateView.template.json");
   const std::string dialog = base::ReadFile(kClients / prefabs / "UpdateConfirmView.template.json");
   content.File(prefabs + "UpdateView.template.json",
                base::ReplaceAll(loading, R"({"type": "CButton"})", R"({"type": "CanvasGroup"})"));
@@ -168,7 +169,9 @@ TEST_F(PackTest, TheSameContentGivesTheSameBytesWhereverAndWhenever) {
 
 TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
   const struct {
-    const char *file, *bytes, *message;
+    const char* file;
+    std::string bytes;
+    const char* message;
   } cases[] = {
       {"scripts/fight/Fire.lua", "", "scripts/Fight/Skills/Fire.lua and scripts/fight/Fire.lua"},
       {"scripts/a.b.lua", "", "scripts/a.b.lua: a dot"},
@@ -192,6 +195,18 @@ TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
       {"FirstRes/UI/Textures/en/logo_0.png", "", "en/logo_0.png: the launcher takes only"},
       {"FirstRes/Sound/firstsound.png", "", "FirstRes/Sound/firstsound.png: the launcher takes"},
       {"readonly/FirstRes/Sound/firstsound.ogg", "", "is already made by readonly/FirstRes/"},
+      // Files that the launcher never loads, nor anything that it loads refers to.
+      {"FirstRes/UI/Textures/Logo_0.png", "PNG",
+       "FirstRes/UI/Textures/Logo_0.png: the launcher never loads it; it loads "
+       "FirstRes/UI/Textures/logo_0.png, which differs in letter case"},
+      {"FirstRes/UI/Image/Fankui.png", "", "it loads FirstRes/UI/Image/fankui.png, which"},
+      {"FirstRes/Sound/FirstSound.wav", "", "it loads FirstRes/Sound/firstsound.wav, which"},
+      {"FirstRes/UI/Textures/logo_01.png", test::Png(1, 1),
+       "logo_01.png: the launcher never loads it, and nothing"},
+      {"FirstRes/UI/Image/star.png", test::Png(1, 1),
+       "star.png: the launcher never loads it, and nothing that it loads refers to it"},
+      {"FirstRes/UI/UpdateView/Prefabs/Card.template.json", R"({"components": []})",
+       "Card.template.json: the launcher never loads it"},
   };
   for (const auto& bad : cases) {
     test::Content other;
@@ -201,8 +216,46 @@ TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
     EXPECT_THAT([&] { PackedContent::Pack(other.path()); },
                 ThrowsMessage<base::Error>(HasSubstr(bad.message)));
   }
+  // The identifier names the player's data folder.
+  for (const char* identifier : {".", "..", "", "com..example", ".com", "com.", "com/example",
+                                 "com.exa mple", "com.\\\\x", "com.é"}) {
+    test::Content other;
+    other.File("app.json", fmt::format(R"({{"identifier": "{}", "version": "1",
+                                          "resourceVersion": "1"}})",
+                                       identifier));
+    EXPECT_THAT([&] { PackedContent::Pack(other.path()); },
+                ThrowsMessage<base::Error>(
+                    HasSubstr(*identifier ? "is not a plain dotted name" : "identifier: missing")))
+        << identifier;
+  }
   EXPECT_THAT([&] { PackedContent::Pack(dir().path()); },
               ThrowsMessage<base::Error>(HasSubstr("app.json: No such file")));
+}
+
+// Each is packed without effect otherwise.
+TEST_F(PackTest, NamesWhatItPassesOver) {
+  content.File("firstres/UI/Textures/logo_0.png", test::Png(2, 2))
+      .File("Firstres/UI/Textures/logo_0.png", test::Png(2, 2))
+      .File("Bundles/UI/Textures/Top.png", test::Png(2, 2))
+      .File("Junk/a.txt", "")
+      .File("App.JSON", "{}")
+      .File("notes.txt", "")
+      .File(".git/HEAD", "");
+  EXPECT_THAT(Pack().warnings,
+              ElementsAre("App.JSON is not packed: the packer takes app.json, which differs in "
+                          "letter case",
+                          "Bundles/ is not packed: the packer takes bundles/, which differs in "
+                          "letter case",
+                          "Firstres/ is not packed: the packer takes FirstRes/, which differs in "
+                          "letter case",
+                          "Junk/ is not packed: the packer takes only app.json, readonly/, "
+                          "scripts/, bundles/ and FirstRes/",
+                          StartsWith("firstres/ is not packed: the packer takes FirstRes/"),
+                          StartsWith("notes.txt is not packed: the packer takes only")));
+  const test::Process::Result packaged = Run(content, "--package", out);
+  EXPECT_EQ(packaged.status, 0);
+  EXPECT_THAT(packaged.err, StartsWith("tz-pack: warning: App.JSON is not packed"));
+  EXPECT_THAT(packaged.out, StartsWith("tz-pack: packaged"));
 }
 
 // A published update that does not compile would stop the game of every player who takes it.

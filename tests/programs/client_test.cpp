@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
 #include <csignal>
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "engine/render/texture.h"
 #include "support/base/paths.h"
 #include "support/pack/content.h"
@@ -107,6 +109,23 @@ TEST(ClientTest, SaysWhyItCannotStart) {
   expect_failure("script manifest", /*scripts_told=*/true);
   base::WriteFile(game.package() / "assets/syscfg.json", "{");
   expect_failure("syscfg.json");
+
+  // An identifier that names a folder of its own would make another program's files the game's.
+  const TempDir home;
+  for (const char* identifier : {".", "..", "com/example"}) {
+    base::WriteFile(game.package() / "app.json",
+                    fmt::format(R"({{"identifier": "{}", "version": "1", "resourceVersion": "1"}})",
+                                identifier));
+    const Process::Result run = Process({BinaryDir() / "tz-client", "--package", game.package(),
+                                         "--headless", "--fast", "--frames", "5"},
+                                        {"XDG_DATA_HOME=" + (home / "share").string()})
+                                    .Wait();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr(fmt::format("app.json: identifier: \"{}\" is not a plain "
+                                               "dotted name such as com.example.game",
+                                               identifier)));
+    EXPECT_FALSE(std::filesystem::exists(home / "share"));
+  }
   std::filesystem::remove(game.package() / "app.json");
   expect_failure("app.json");
 }
@@ -156,6 +175,29 @@ TEST(ClientTest, TheLoadingScreenShowsTheGamesOwnLogoAndNoOtherGamesName) {
   const engine::Picture sample = LoadingScreen(SourceDir() / "sample");
   EXPECT_FALSE(IsPlain(sample, logo_row - static_cast<int>(60 * unit)));
   EXPECT_FALSE(IsPlain(sample, plain_below));
+}
+
+// A package's file may change after it was packed; the launcher then checks it as the packer did.
+TEST(ClientTest, ALoadingScreenThatLacksAPartGivesWayToTheClientsOwn) {
+  const PackedGame game(Game(Content(), "GameMain = {}").path());
+  const TempDir pictures;
+  const std::vector<std::string> options = {"--frames", "10", "--screenshot",
+                                            pictures / "loading.png"};
+  ASSERT_EQ(game.Run(options).status, 0);
+  const std::string own = pictures.Read("loading.png");
+
+  const std::string file = "FirstRes/UI/UpdateView/Prefabs/UpdateView.template.json";
+  const std::filesystem::path packaged = game.package() / "assets" / file;
+  std::filesystem::create_directories(packaged.parent_path());
+  base::WriteFile(packaged,
+                  base::ReplaceAll(base::ReadFile(SourceDir() / "resources" / file),
+                                   R"("name": "CSprite_biaoqing1")", R"("name": "CSprite_face")"));
+  const Process::Result run = game.Run(options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, fmt::format("[warning] the package's {}: the launcher needs a part "
+                                 "\"loading/CSprite_biaoqing1\"; the client's own stands in\n",
+                                 file));
+  EXPECT_TRUE(pictures.Read("loading.png") == own);
 }
 
 // A file of lists of one list each once overflowed the stack at every start.

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "engine/application.h"
 #include "engine/assets/asset_file.h"
 #include "engine/assets/embedded_files.h"
@@ -32,12 +33,19 @@ std::vector<const EmbeddedFile*> AssetFilesAt(std::string_view path) {
   return found;
 }
 
+// Each file has one path, so that it makes one object.
+bool IsPlainPath(std::string_view path) {
+  return base::IsContainedName(path) &&
+         std::ranges::none_of(base::Split(path, "/"),
+                              [](std::string_view step) { return step.empty() || step == "."; });
+}
+
 // The same among the package's files, for a path below the folder that it may bring.
 std::vector<std::string> PackageFilesAt(std::string_view path) {
   std::vector<std::string> found;
   const size_t slash = path.rfind('/');
   if (Application::data_path().empty() || !path.starts_with(Resources::kPackageFolder) ||
-      !base::IsContainedName(path) || slash == std::string_view::npos) {
+      !IsPlainPath(path) || slash == std::string_view::npos) {
     return found;
   }
   const std::string_view folder = path.substr(0, slash + 1);
@@ -55,6 +63,17 @@ std::vector<std::string> PackageFilesAt(std::string_view path) {
 const LoadedAsset& Make(const std::string& key, const AssetFile& file) {
   return LoadedAssets::Get().Add(
       key, file.Make([](std::string_view other) { return &Resources::Require(other); }));
+}
+
+// Where the package's `file` really is, which a link may hide.
+std::string InsideThePackage(const std::string& file) {
+  std::error_code error;
+  const fs::path assets = fs::canonical(Application::streaming_assets_path(), error);
+  const fs::path real = fs::canonical(assets / file, error);
+  if (error) base::Throw("{}: {}", file, error.message());
+  const auto [end, at] = std::ranges::mismatch(assets, real);
+  if (end != assets.end() || at == real.end()) base::Throw("{}: leads outside the package", file);
+  return real.string();
 }
 
 const LoadedAsset& LoadEmbedded(const EmbeddedFile& embedded) {
@@ -76,20 +95,30 @@ const LoadedAsset* LoadPackaged(const std::string& file) {
     std::set<std::string>::iterator at;
   } const mark(file);
   try {
-    return &Make(
-        key, AssetFile(file, base::ReadFile(Application::streaming_assets_path() + "/" + file)));
+    return &Make(key, AssetFile(file, base::ReadFile(InsideThePackage(file))));
   } catch (const base::Error& error) {
     Console::Error(fmt::format("the package's {}; the client's own stands in", error.what()));
     return nullptr;
   }
 }
 
+bool Passes(const std::string& file, Object& found, const Resources::Check& check) {
+  try {
+    check(file, found);
+    return true;
+  } catch (const base::Error& error) {
+    Console::Warning(fmt::format("the package's {}; the client's own stands in", error.what()));
+    return false;
+  }
+}
+
 }  // namespace
 
-Handle<Object> Resources::Load(std::string_view path, const Type& wanted) {
+Handle<Object> Resources::Load(std::string_view path, const Type& wanted, const Check& check) {
   for (const std::string& file : PackageFilesAt(path)) {
     if (const LoadedAsset* const asset = LoadPackaged(file)) {
-      if (Object* const found = asset->Facet(wanted)) return found;
+      Object* const found = asset->Facet(wanted);
+      if (found && Passes(file, *found, check)) return found;
     }
   }
   for (const EmbeddedFile* const file : AssetFilesAt(path)) {

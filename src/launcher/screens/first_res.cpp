@@ -112,10 +112,15 @@ void CheckFirstResTemplate(std::string_view file, engine::GameObject& root) {
   }
 }
 
+// A package's template may have changed since the packer checked it.
 void FirstResScreen::Load() {
   const std::string path = fmt::format("{}{}", kTemplates, layout_.name);
-  object_ =
-      UIUtils::AddChild(InterfaceRoot::object(), Resources::Load<engine::GameObject>(path), true);
+  const engine::Handle<engine::Object> screen = Resources::Load(
+      path, engine::GameObject::StaticType(), [](std::string_view file, engine::Object& root) {
+        CheckFirstResTemplate(file, static_cast<engine::GameObject&>(root));
+      });
+  object_ = UIUtils::AddChild(InterfaceRoot::object(),
+                              static_cast<engine::GameObject*>(screen.get()), true);
   UIUtils::SetRectTransform(object_, {0, 0}, {0, 0}, {1, 1}, {0, 0}, {0.5f, 0.5f});
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_archive.h"
@@ -20,6 +22,7 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -224,6 +227,22 @@ TEST_F(AssetBundleTest, ThePackagesLauncherFilesComeBeforeTheClientsOwn) {
   dir().Write("package/assets/Other/poster.png", test::Png(5, 5));
   EXPECT_FALSE(Resources::Load("Other/poster"));
   EXPECT_FALSE(Resources::Load("FirstRes/../Other/poster.png"));
+  // A link counts where it leads.
+  dir().Write("outside/fankui.png", test::Png(7, 7));
+  fs::create_symlink(dir() / "outside", dir() / (folder + "Outside"));
+  EXPECT_FALSE(Resources::Load("FirstRes/UI/Outside/fankui"));
+  ExpectLogged("the package's FirstRes/UI/Outside/fankui.png: leads outside the package");
+  fs::remove(dir() / (folder + "Image/biaoqing1.png"));
+  fs::create_symlink(dir() / "outside/fankui.png", dir() / (folder + "Image/biaoqing1.png"));
+  EXPECT_EQ(Resources::Load<Texture>("FirstRes/UI/Image/biaoqing1")->width(), 64);
+  ExpectLogged("the package's FirstRes/UI/Image/biaoqing1.png: leads outside the package");
+  fs::create_symlink("fankui.png", dir() / (folder + "Image/guangbianniu.png"));
+  EXPECT_EQ(Resources::Load<Texture>("FirstRes/UI/Image/guangbianniu")->width(), 3);
+  // One file, one object: no other spelling of its path names it.
+  for (const char* other :
+       {"FirstRes//UI/Image/fankui", "FirstRes/./UI/Image/fankui", "FirstRes/UI/Image/./fankui"}) {
+    EXPECT_FALSE(Resources::Load(other)) << other;
+  }
 }
 
 }  // namespace
