@@ -115,10 +115,18 @@ TEST_F(LostInstanceTest, AModelThatLostItsInstanceLeavesItToItsNewUser) {
         "BeAttack()", "Frozen('ice')", "Unfreeze()", "SpeedSpriteActive(3)", "SpeedActive(3)",
         "PauseActive()", "StartSpriteActive('statue_run', 1, 1, 0)",
         "ModelLocalPosition(4, 5, 6)"}},
+      {"plain model",
+       "TZ.NormalModel(Here(), 'statue', ResType.ACTOR)",
+       "first:StartActive('statue_run')",
+       {"NormalShow()", "NormalHide()", "SpeedActive(3)"}},
+      {"interface actor",
+       "TZ.SpriteUIModel(nil, 'statue')",
+       "first:NormalShow(); first:StartActive('statue_run')",
+       {"NormalShow()", "SpeedActive(3)"}},
   };
   for (const Kind& kind : kinds) {
     std::vector<const char*> operations = kind.operations;
-    operations.push_back("GetCurrentColor");  // a stand-in for none: Destroy alone
+    operations.push_back("");  // none: Destroy alone
     for (const char* operation : operations) {
       SCOPED_TRACE(fmt::format("{} {}", kind.name, operation));
       RunLua(fmt::format("first = {}", kind.make));
@@ -141,9 +149,7 @@ TEST_F(LostInstanceTest, AModelThatLostItsInstanceLeavesItToItsNewUser) {
       instance->GetComponent<engine::Animator>()->set_speed(0.5f);
       const std::string look = Look();
 
-      if (std::string_view(operation) != "GetCurrentColor") {
-        RunLua(fmt::format("first:{}", operation));
-      }
+      if (*operation) RunLua(fmt::format("first:{}", operation));
       FinishLoading();
       RunSeconds(3.5f);  // the death fade's length, and more
       ReflorRender::Process(0, 0);
