@@ -31,7 +31,10 @@ void PooledModel::Receive(const engine::Handle<GameItemObject>& item) {
     on_loaded_ = nullptr;
     return;
   }
-  loan_ = ItemLoan(*item);
+  // Taken back unasked, it goes as it came, for its next user.
+  loan_ = ItemLoan(*item, [weak = WeakFrom(*this)] {
+    if (const auto model = weak.lock()) model->RestoreInstance();
+  });
   as_it_came_ = InstanceState(item->game_object());
   try {
     OnInstanceArrived();
@@ -113,6 +116,7 @@ const RendererSet& PooledModel::set_renderers(RendererSet renderers, bool restor
 
 void PooledModel::RestoreInstance() {
   if (has_instance()) {
+    OnGivingBack();
     if (renderers_ && restore_renderers_) renderers_->Release();
     as_it_came_.Restore();
   }
@@ -122,7 +126,6 @@ void PooledModel::RestoreInstance() {
 void PooledModel::Destroy() {
   TzRenderModel::Destroy();
   on_loaded_ = nullptr;
-  if (has_instance()) OnGivingBack();
   RestoreInstance();
   loan_.Release();
 }

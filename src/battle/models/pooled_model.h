@@ -12,10 +12,10 @@
 namespace tz {
 
 // A model that shows one instance from the model pool, from its arrival until Destroy, or until the
-// pool takes it back unasked (HideAll, ResetAll), after which it may be another model's. Everything
-// a model writes to its instance goes through game_item(), first_child() and renderers(), which are
-// empty from then on; so the model writes nothing to an instance it has lost. A class below it is
-// made by a static Create:
+// pool takes it back unasked (HideAll, ResetAll), after which it may be another model's. Either way
+// the model first undoes what it did to the instance. Everything a model writes to its instance
+// goes through game_item(), first_child() and renderers(), which are empty from then on; so the
+// model writes nothing to an instance it has lost. A class below it is made by a static Create:
 //
 //   auto model = Make<Statue>(std::move(anchor));
 //   model->Load(name, ResType::ACTOR, std::move(on_loaded));
@@ -73,8 +73,8 @@ class PooledModel : public TzRenderModel {
   // With `restore`, Destroy wipes their overrides and switches them as they were found.
   const RendererSet& set_renderers(RendererSet renderers, bool restore = true);
 
-  // Undoes what the model has done to its instance beyond the renderers and the first child.
-  // Destroy calls it only while the instance is still the model's.
+  // Undoes what the model has done to its instance beyond the renderers and the first child, as the
+  // instance goes back to the pool, by Destroy or unasked.
   virtual void OnGivingBack() {}
 
  private:

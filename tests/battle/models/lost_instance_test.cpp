@@ -39,7 +39,8 @@ class LostInstanceTest : public test::ModelTest {
  protected:
   LostInstanceTest() {
     for (const std::string file : {"Scenes/Prefabs/Cells/statue", "Scenes/Prefabs/Cells/ground",
-                                   "Scenes/Prefabs/Adhere/statue", "Actor/Prefabs/Pre_statue"}) {
+                                   "Scenes/Prefabs/Adhere/statue", "Actor/Prefabs/Pre_statue",
+                                   "Effect/Prefabs/Pre_statue"}) {
       content.Asset(file + ".template.json", kStatue);
     }
     content
@@ -61,16 +62,16 @@ class LostInstanceTest : public test::ModelTest {
       ground = TZ.CellModel(4, 4, 0, Side.Front, 'ground'))");
   }
 
-  // What a user of the instance sees: its renderers' switches, overrides and materials, its first
-  // child's place and size, and its animator's speed.
+  // What a user of the instance sees: its renderers' switches, materials, orders and overrides, the
+  // place and size of its root and its first child, and its animator's speed.
   std::string Look() const {
     std::string look;
     for (const char* part : kParts) {
       const engine::Renderer& renderer = RendererOf(part);
       const engine::PropertyBlock& block = renderer.property_block();
-      look += fmt::format("{}: {} {} {} values", part, renderer.enabled() ? "on" : "off",
+      look += fmt::format("{}: {} {} order {}, {} values", part, renderer.enabled() ? "on" : "off",
                           renderer.shared_material() ? renderer.shared_material()->name() : "-",
-                          block.values().size());
+                          renderer.sorting_order(), block.values().size());
       for (const char* property : kProperties) {
         if (const engine::PropertyBlock::Value* value = block.Find(property)) {
           look += fmt::format(" {}=({} {} {} {})", property, value->numbers.x, value->numbers.y,
@@ -79,17 +80,19 @@ class LostInstanceTest : public test::ModelTest {
       }
       look += "\n";
     }
-    const engine::Transform& child = Part("base");
-    look += fmt::format("base at ({} {} {}), sized ({} {} {}); animator at {}\n",
-                        child.local_position().x, child.local_position().y,
-                        child.local_position().z, child.local_scale().x, child.local_scale().y,
-                        child.local_scale().z, instance->GetComponent<engine::Animator>()->speed());
-    return look;
+    for (const char* part : {"", "base"}) {
+      const engine::Vector3 place = Part(part).local_position(), size = Part(part).local_scale();
+      look += fmt::format("'{}' at ({} {} {}), sized ({} {} {})\n", part, place.x, place.y, place.z,
+                          size.x, size.y, size.z);
+    }
+    return look +
+           fmt::format("animator at {}\n", instance->GetComponent<engine::Animator>()->speed());
   }
 };
 
-// A model that the pool took its instance from writes nothing more to it: neither its operations
-// nor its ramps that were running, nor its Destroy, change what the instance's new user shows.
+// A model that the pool takes its instance from undoes what it did to it, and then writes nothing
+// more to it: neither its operations nor its ramps that were running, nor its Destroy, change what
+// the instance's new user shows.
 TEST_F(LostInstanceTest, AModelThatLostItsInstanceLeavesItToItsNewUser) {
   const std::vector<const char*> terrain = {
       "Transparent()",  "NormalShow()",  "Shake()",        "Growing()",
@@ -107,9 +110,8 @@ TEST_F(LostInstanceTest, AModelThatLostItsInstanceLeavesItToItsNewUser) {
        {"Transparent()", "NormalShow()", "SpeedActive(3)", "PauseActive()"}},
       {"sprite",
        "TZ.SpriteModel(Here(), 'statue')",
-       "first:SetAlpha(200); first:NormalShow(); first:BeAttack(); "
-       "first:StartActive('statue_run'); "
-       "first:StartSpriteActive('statue_wave', 2)",
+       "first:SetAlpha(200); first:NormalShow(); first:BeAttack(); first:Frozen('ice'); "
+       "first:StartActive('statue_run'); first:StartSpriteActive('statue_wave', 2, 1, 0)",
        {"SetColor(200, 0, 0, 255)", "ResetColor(0, 255, 0, 255)", "SetAlpha(128)", "Crazed()",
         "UnCrazed()", "NormalShow()", "NormalHide()", "ShowNow()", "Stealth()", "DeathDisappear()",
         "BeAttack()", "Frozen('ice')", "Unfreeze()", "SpeedSpriteActive(3)", "SpeedActive(3)",
@@ -119,6 +121,10 @@ TEST_F(LostInstanceTest, AModelThatLostItsInstanceLeavesItToItsNewUser) {
        "TZ.NormalModel(Here(), 'statue', ResType.ACTOR)",
        "first:StartActive('statue_run')",
        {"NormalShow()", "NormalHide()", "SpeedActive(3)"}},
+      {"interface effect",
+       "TZ.UIEffectModel('statue')",
+       "first:ShowModel(); first:DOScale(3, 1); first:DOLocalMove(7, 8, 9, 1)",
+       {"DOScale(2, 0.5)", "SetOrderLayer(4)", "SetScale(5, 5, 5)"}},
       {"interface actor",
        "TZ.SpriteUIModel(nil, 'statue')",
        "first:NormalShow(); first:StartActive('statue_run')",
@@ -132,6 +138,10 @@ TEST_F(LostInstanceTest, AModelThatLostItsInstanceLeavesItToItsNewUser) {
       RunLua(fmt::format("first = {}", kind.make));
       FinishLoading();
       RunFrames(2);
+      RunSeconds(0.1f);  // lit
+      ReflorRender::Process(0, 0);
+      instance = Eval("first.gameItem").As<engine::Handle<engine::GameObject>>();
+      const std::string fresh = Look();
       RunLua(kind.before);
       FinishLoading();
       RunFrames(2);
@@ -144,6 +154,7 @@ TEST_F(LostInstanceTest, AModelThatLostItsInstanceLeavesItToItsNewUser) {
       ASSERT_EQ(instance, lent);
       RunSeconds(0.1f);  // lit, and done with its own arrival
       ReflorRender::Process(0, 0);
+      EXPECT_EQ(Look(), fresh) << "the first undid its changes as the pool took the instance";
       RendererOf("base").set_enabled(false);  // the new user's own look
       RendererOf("skin").EditPropertyBlock().SetFloat("_Mine", 7);
       instance->GetComponent<engine::Animator>()->set_speed(0.5f);
@@ -158,6 +169,9 @@ TEST_F(LostInstanceTest, AModelThatLostItsInstanceLeavesItToItsNewUser) {
       RunFrames();
       EXPECT_EQ(Look(), look) << "after the first's Destroy";
 
+      RendererOf("base").set_enabled(true);
+      RendererOf("skin").ClearPropertyBlock();
+      instance->GetComponent<engine::Animator>()->set_speed(1);
       RunLua("model:Destroy(); first = nil; model = nil");
       RunFrames();
     }

@@ -118,8 +118,9 @@ void UIEffectModel::Render(float cur_time, float tick) {
 
 void UIEffectModel::Destroy() {
   StopActive();
-  if (game_item()) engine::Tween::KillAllOf(game_item()->transform());
   GameItemModel::Destroy();
 }
+
+void UIEffectModel::OnGivingBack() { engine::Tween::KillAllOf(game_item()->transform()); }
 
 }  // namespace tz

@@ -42,6 +42,7 @@ class UIEffectModel final : public GameItemModel {
   };
 
   void OnInstanceArrived() override;
+  void OnGivingBack() override;  // its tweens end
 
   engine::Handle<engine::GameObject> parent_;
   engine::Vector3 local_position_;
