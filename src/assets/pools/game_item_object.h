@@ -36,6 +36,8 @@ class GameItemObject final : public engine::Component {
 
   std::weak_ptr<SinglePool> pool_;
   int64_t loan_ = 0;  // its key among the pool's instances in use; 0 while free
+  // The borrower's, for a loan that the pool ends unasked. It runs while the loan still lasts.
+  base::Action on_taken_back_;
 
   static inline uint64_t loans_ended_ = 0;
 };

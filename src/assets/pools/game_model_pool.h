@@ -34,7 +34,7 @@ class GameModelPool : public Single<GameModelPool> {
   void SeedBatchModel(const std::vector<std::string>& model_urls,
                       const base::Callback<void(bool)>& callback);
 
-  void HideAll();  // takes back every instance
+  void HideAll();  // takes back every instance, each after its borrower has undone its changes
   void ResetAll(const base::Action& callback);
   void DestroyAll();
 

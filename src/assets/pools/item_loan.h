@@ -15,7 +15,13 @@ namespace tz {
 class ItemLoan {
  public:
   ItemLoan() = default;
-  explicit ItemLoan(GameItemObject& item) : item_(item), loan_(item.loan_) { Check(); }
+  // `on_taken_back` runs when the pool ends the loan unasked, just before it parks the instance, so
+  // that the borrower can undo what it did to it.
+  explicit ItemLoan(GameItemObject& item, base::Action on_taken_back = nullptr)
+      : item_(item), loan_(item.loan_) {
+    item.on_taken_back_ = std::move(on_taken_back);
+    Check();
+  }
 
   // The instance's root, while the loan lasts.
   engine::Handle<engine::GameObject> instance() const {
@@ -32,7 +38,10 @@ class ItemLoan {
   }
 
   void Release() {
-    if (lasts()) std::exchange(item_, nullptr)->Release();
+    if (lasts()) {
+      item_->on_taken_back_ = nullptr;
+      std::exchange(item_, nullptr)->Release();
+    }
     instance_ = nullptr;
     transform_ = nullptr;
   }

@@ -69,6 +69,7 @@ void SinglePool::BeginLoan(GameItemObject& item) {
 }
 
 void SinglePool::FreeModel(GameItemObject& item) {
+  if (item.loan_ != 0) std::exchange(item.on_taken_back_, nullptr)();
   if (!EndLoan(item) || !item.alive()) return;
   engine::GameObject& instance = item.game_object();
   instance.SetActive(false);

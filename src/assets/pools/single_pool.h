@@ -26,7 +26,7 @@ class SinglePool : public std::enable_shared_from_this<SinglePool> {
   // nothing when that fails, or when `model_limit` is above 0 and as many are in use.
   bool GetModel(const ModelCallback& callback, int priority, bool is_sync_load, int model_limit);
 
-  // Parks an instance that is in use.
+  // Parks an instance that is in use. A borrower that has not given it back itself is told first.
   void FreeModel(GameItemObject& item);
   void Hide();  // all of them
   bool HaveFreeItem();

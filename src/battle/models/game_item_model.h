@@ -18,9 +18,9 @@ class GameItemModel : public PooledModel {
   bool IsActiving(const std::optional<std::string>& active) const override {
     return sequence_.name() == active;
   }
-  void PauseActive() override { sequence_.Pause(); }
-  void ResumeActive() override { sequence_.Resume(); }
-  void SpeedActive(float rate) override { sequence_.SetSpeed(rate); }
+  void PauseActive() override { sequence_.Pause(game_item()); }
+  void ResumeActive() override { sequence_.Resume(game_item()); }
+  void SpeedActive(float rate) override { sequence_.SetSpeed(rate, game_item()); }
 
   void Render(float cur_time, float tick) override;
   void Destroy() override;

@@ -31,13 +31,16 @@ void PooledModel::Receive(const engine::Handle<GameItemObject>& item) {
     on_loaded_ = nullptr;
     return;
   }
-  loan_ = ItemLoan(*item);
+  // Taken back unasked, it goes as it came, for its next user.
+  loan_ = ItemLoan(*item, [weak = WeakFrom(*this)] {
+    if (const auto model = weak.lock()) model->RestoreInstance();
+  });
   as_it_came_ = InstanceState(item->game_object());
   try {
     OnInstanceArrived();
   } catch (const std::exception&) {
     // The model goes on as one whose template is missing, and holds nothing half set up.
-    as_it_came_.Restore();
+    RestoreInstance();
     loan_.Release();
     on_loaded_ = nullptr;
     throw;
@@ -101,10 +104,29 @@ engine::Transform* PooledModel::first_child() const {
   return &game_item()->transform().GetChild(0);
 }
 
+const RendererSet& PooledModel::renderers() const {
+  static const RendererSet kNone;
+  return has_renderers() ? *renderers_ : kNone;
+}
+
+const RendererSet& PooledModel::set_renderers(RendererSet renderers, bool restore) {
+  restore_renderers_ = restore;
+  return renderers_.emplace(std::move(renderers));
+}
+
+void PooledModel::RestoreInstance() {
+  if (has_instance()) {
+    OnGivingBack();
+    if (renderers_ && restore_renderers_) renderers_->Release();
+    as_it_came_.Restore();
+  }
+  renderers_.reset();
+}
+
 void PooledModel::Destroy() {
   TzRenderModel::Destroy();
   on_loaded_ = nullptr;
-  if (game_item()) as_it_came_.Restore();
+  RestoreInstance();
   loan_.Release();
 }
 

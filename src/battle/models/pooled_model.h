@@ -1,16 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "assets/pools/item_loan.h"
 #include "assets/res_type.h"
 #include "battle/models/instance_state.h"
+#include "battle/models/shading/renderer_set.h"
 #include "battle/models/tz_render_model.h"
 
 namespace tz {
 
-// A model that shows one instance from the model pool, from its arrival until Destroy. A class
-// below it is made by a static Create:
+// A model that shows one instance from the model pool, from its arrival until Destroy, or until the
+// pool takes it back unasked (HideAll, ResetAll), after which it may be another model's. Either way
+// the model first undoes what it did to the instance. Everything a model writes to its instance
+// goes through game_item(), first_child() and renderers(), which are empty from then on; so the
+// model writes nothing to an instance it has lost. A class below it is made by a static Create:
 //
 //   auto model = Make<Statue>(std::move(anchor));
 //   model->Load(name, ResType::ACTOR, std::move(on_loaded));
@@ -61,11 +66,25 @@ class PooledModel : public TzRenderModel {
 
   engine::Transform* first_child() const;  // of the instance; null when there is none
 
+  // The renderers of the instance that the model writes to, as its own steps chose them. Empty
+  // until they are set, and once the instance is no longer the model's.
+  const RendererSet& renderers() const;
+  bool has_renderers() const { return renderers_ && has_instance(); }
+  // With `restore`, Destroy wipes their overrides and switches them as they were found.
+  const RendererSet& set_renderers(RendererSet renderers, bool restore = true);
+
+  // Undoes what the model has done to its instance beyond the renderers and the first child, as the
+  // instance goes back to the pool, by Destroy or unasked.
+  virtual void OnGivingBack() {}
+
  private:
   void Receive(const engine::Handle<GameItemObject>& item);
+  void RestoreInstance();
 
   ItemLoan loan_;
   InstanceState as_it_came_;
+  std::optional<RendererSet> renderers_;
+  bool restore_renderers_ = true;
   base::Action on_loaded_;
 };
 

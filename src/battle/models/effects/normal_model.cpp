@@ -13,7 +13,7 @@ std::shared_ptr<NormalModel> NormalModel::Create(AnchorPtr anchor, const std::st
 }
 
 void NormalModel::OnInstanceArrived() {
-  renderers_ = RendererSet::Showing(*game_item());
+  set_renderers(RendererSet::Showing(*game_item()));
   ModelScale(1);
   ParentUnder(LayerManager::Instance().ModelRoot());
 }

@@ -14,7 +14,7 @@ std::shared_ptr<SpriteEffectModel> SpriteEffectModel::Create(AnchorPtr anchor,
 }
 
 void SpriteEffectModel::OnInstanceArrived() {
-  renderers_ = RendererSet::Showing(*game_item());
+  set_renderers(RendererSet::Showing(*game_item()));
   SwitchableModel::HideModel();
   ParentUnder(LayerManager::Instance().ModelRoot());
   HandInstanceToAnchor(*this);

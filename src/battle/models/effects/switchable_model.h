@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/models/game_item_model.h"
-#include "battle/models/shading/renderer_set.h"
 
 namespace tz {
 
@@ -10,23 +9,13 @@ class SwitchableModel : public GameItemModel {
  public:
   using GameItemModel::GameItemModel;
 
-  void NormalShow() {
-    if (game_item()) renderers_.SetEnabled(true);
-  }
+  void NormalShow() { renderers().SetEnabled(true); }
   // False without an instance.
   bool NormalHide() {
     if (!game_item()) return false;
-    renderers_.SetEnabled(false);
+    renderers().SetEnabled(false);
     return true;
   }
-
-  void Destroy() override {
-    renderers_.Release();
-    GameItemModel::Destroy();
-  }
-
- protected:
-  RendererSet renderers_;  // filled by the arrival steps
 };
 
 }  // namespace tz

@@ -14,8 +14,8 @@ std::shared_ptr<SpriteUIModel> SpriteUIModel::Create(AnchorPtr anchor, const std
 
 void SpriteUIModel::NormalShow() {
   if (!game_item()) return;
-  if (!renderers_) renderers_ = RendererSet::Showing(*game_item());
-  renderers_->SetFloat(kMainAlpha, 1);
+  if (!has_renderers()) set_renderers(RendererSet::Showing(*game_item()));  // at their first use
+  renderers().SetFloat(kMainAlpha, 1);
 }
 
 void SpriteUIModel::StartActive(const std::string& active, float /*header_x*/, float /*header_y*/,
@@ -33,7 +33,6 @@ void SpriteUIModel::Render(float cur_time, float tick) {
 
 void SpriteUIModel::Destroy() {
   sequence_.Clear();
-  if (renderers_) renderers_->Release();
   InterfaceModel::Destroy();
 }
 

@@ -4,7 +4,6 @@
 
 #include "battle/models/interface/interface_model.h"
 #include "battle/models/sequences/active_sequence.h"
-#include "battle/models/shading/renderer_set.h"
 
 namespace tz {
 
@@ -25,16 +24,15 @@ class SpriteUIModel final : public InterfaceModel {
   bool IsActiving(const std::optional<std::string>& active) const override {
     return sequence_.IsPlaying(active);
   }
-  void PauseActive() override { sequence_.Pause(); }
-  void ResumeActive() override { sequence_.Resume(); }
-  void SpeedActive(float rate) override { sequence_.SetSpeed(rate); }
+  void PauseActive() override { sequence_.Pause(game_item()); }
+  void ResumeActive() override { sequence_.Resume(game_item()); }
+  void SpeedActive(float rate) override { sequence_.SetSpeed(rate, game_item()); }
 
   void Render(float cur_time, float tick) override;
   void Destroy() override;
 
  private:
   ActiveSequence sequence_;
-  std::optional<RendererSet> renderers_;  // looked up at their first use
 };
 
 }  // namespace tz

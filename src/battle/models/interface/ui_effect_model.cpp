@@ -23,8 +23,9 @@ void UIEffectModel::OnInstanceArrived() {
   if (!InterfaceRoot::object()) base::Throw("an interface effect needs the interface root");
   const int layer = InterfaceRoot::object()->layer();
   engine::GameObject& instance = *game_item();
-  renderers_ = RendererSet::All(instance);
-  renderers_.ForEach([&](engine::Renderer& renderer) { renderer.game_object().set_layer(layer); });
+  // The mask and the order stay on the instance in the pool.
+  set_renderers(RendererSet::All(instance), /*restore=*/false)
+      .ForEach([&](engine::Renderer& renderer) { renderer.game_object().set_layer(layer); });
   instance.set_layer(layer);
   instance.SetActive(false);
   ParentUnder(parent_ ? *parent_ : LayerManager::Instance().UIModelRoot());
@@ -57,7 +58,7 @@ void UIEffectModel::SetScale(float x, float y, float z) {
 
 void UIEffectModel::SetOrderLayer(int order) {
   order_ = order;
-  renderers_.ForEach([order](engine::Renderer& renderer) { renderer.set_sorting_order(order); });
+  renderers().ForEach([order](engine::Renderer& renderer) { renderer.set_sorting_order(order); });
 }
 
 void UIEffectModel::ShowModel() {
@@ -117,9 +118,9 @@ void UIEffectModel::Render(float cur_time, float tick) {
 
 void UIEffectModel::Destroy() {
   StopActive();
-  if (game_item()) engine::Tween::KillAllOf(game_item()->transform());
-  renderers_ = {};
   GameItemModel::Destroy();
 }
+
+void UIEffectModel::OnGivingBack() { engine::Tween::KillAllOf(game_item()->transform()); }
 
 }  // namespace tz

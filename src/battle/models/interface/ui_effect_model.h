@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "battle/models/game_item_model.h"
-#include "battle/models/shading/renderer_set.h"
 
 namespace tz {
 
@@ -43,9 +42,9 @@ class UIEffectModel final : public GameItemModel {
   };
 
   void OnInstanceArrived() override;
+  void OnGivingBack() override;  // its tweens end
 
   engine::Handle<engine::GameObject> parent_;
-  RendererSet renderers_;
   engine::Vector3 local_position_;
   engine::Quaternion local_rotation_;
   engine::Vector3 local_scale_{1, 1, 1};

@@ -19,9 +19,10 @@ std::shared_ptr<IActive> MakeAction(const ActiveItemConfigVo& config) {
 
 // Taking an effect from its pool or giving it back wakes components, which may do anything.
 template <class Visit>
-void ActiveSequence::ForEachAction(Visit visit) {
+void ActiveSequence::ForEachAction(Visit visit, bool started_too) {
   const unsigned version = version_;
   for (size_t i = 0; version == version_ && i < items_.size(); ++i) {
+    if (items_[i].started && !started_too) continue;
     if (const std::shared_ptr<IActive> action = items_[i].active) visit(*action);
   }
 }
@@ -88,16 +89,16 @@ bool ActiveSequence::Step(engine::GameObject& model, float cur_time, float tick)
   return turn_finished;
 }
 
-void ActiveSequence::Pause() {
-  ForEachAction([](IActive& action) { action.OnPause(); });
+void ActiveSequence::Pause(const engine::Handle<engine::GameObject>& model) {
+  ForEachAction([](IActive& action) { action.OnPause(); }, static_cast<bool>(model));
 }
 
-void ActiveSequence::Resume() {
-  ForEachAction([](IActive& action) { action.OnResume(); });
+void ActiveSequence::Resume(const engine::Handle<engine::GameObject>& model) {
+  ForEachAction([](IActive& action) { action.OnResume(); }, static_cast<bool>(model));
 }
 
-void ActiveSequence::SetSpeed(float rate) {
-  ForEachAction([rate](IActive& action) { action.SetSpeed(rate); });
+void ActiveSequence::SetSpeed(float rate, const engine::Handle<engine::GameObject>& model) {
+  ForEachAction([rate](IActive& action) { action.SetSpeed(rate); }, static_cast<bool>(model));
 }
 
 bool ActiveSequence::IsPlaying(const std::optional<std::string>& name) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/models/sequences/active.h"
+#include "engine/object/handle.h"
 
 namespace tz {
 
@@ -35,9 +36,11 @@ class ActiveSequence {
   // The frame step. True when an item with an angle has finished in it.
   bool Step(engine::GameObject& model, float cur_time, float tick);
 
-  void Pause();
-  void Resume();
-  void SetSpeed(float rate);
+  // `model` is the instance, or null once the model has lost it: then the items that have started
+  // on it are left alone, as it may be another model's.
+  void Pause(const engine::Handle<engine::GameObject>& model);
+  void Resume(const engine::Handle<engine::GameObject>& model);
+  void SetSpeed(float rate, const engine::Handle<engine::GameObject>& model);
 
   // None before the first start, and empty once stopped.
   const std::optional<std::string>& name() const { return name_; }
@@ -51,7 +54,7 @@ class ActiveSequence {
 
  private:
   template <class Visit>
-  void ForEachAction(Visit visit);
+  void ForEachAction(Visit visit, bool started_too = true);
   template <class Visit>
   void ForEachIndexBackward(Visit visit);
   void Begin(size_t index, engine::GameObject& model);

@@ -4,7 +4,7 @@
 
 #include "base/process_state.h"
 #include "base/text.h"
-#include "battle/view/entity.h"
+#include "battle/models/pooled_model.h"
 #include "core/frame/tz_timer.h"
 
 namespace tz {
@@ -21,13 +21,15 @@ std::string Ramp::NextKey(std::string_view prefix, std::string_view counter) {
   return std::string(prefix) + std::to_string(++last);
 }
 
-void Ramp::Start(Entity& model, std::string key, float delay, int count, Step step) {
+void Ramp::Start(PooledModel& model, std::string key, float delay, int count, Step step) {
   Stop();
   key_ = std::move(key);
-  const auto fire = [weak = model.weak_from_this(), key = key_, step = std::move(step)](
+  const std::weak_ptr<PooledModel> model_alive =
+      std::static_pointer_cast<PooledModel>(model.shared_from_this());
+  const auto fire = [weak = model_alive, key = key_, step = std::move(step)](
                         float /*cur_time*/, float /*delay*/, int left, const std::any& /*data*/) {
-    const std::shared_ptr<Entity> subject = weak.lock();
-    if (subject && !subject->destory()) {
+    const std::shared_ptr<PooledModel> subject = weak.lock();
+    if (subject && !subject->destory() && subject->has_instance()) {
       step(left);
     } else {
       TzTimer::Instance().RemoveTimer(key);

@@ -7,13 +7,13 @@
 
 namespace tz {
 
-class Entity;
+class PooledModel;
 
 // A gradual change of a model, on a real-time TzTimer. Dropping the object leaves it running.
 class Ramp {
  public:
-  // Gets the number of steps still to come. Runs only while the model exists and is not destroyed,
-  // so it may refer to the model.
+  // Gets the number of steps still to come. Runs only while the model exists, is not destroyed and
+  // still has its instance, so it may refer to the model.
   using Step = base::Callback<void(int left)>;
 
   static constexpr float kEveryFrame = 0;
@@ -22,7 +22,7 @@ class Ramp {
   static std::string NextKey(std::string_view prefix, std::string_view counter);
 
   // Stops what this object started before. `delay` is the seconds before each step.
-  void Start(Entity& model, std::string key, float delay, int count, Step step);
+  void Start(PooledModel& model, std::string key, float delay, int count, Step step);
   void Stop();
 
  private:

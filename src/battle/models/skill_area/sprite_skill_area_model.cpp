@@ -38,7 +38,7 @@ void SpriteSkillAreaModel::OnInstanceArrived() {
   if (type_ == SkillAreaType::parabola || type_ == SkillAreaType::rebound) {
     line_ = UtilsGameObj::GetComponentInAllChild<engine::LineRenderer>(instance.transform());
   }
-  tinted_ = RendererSet({instance.GetComponentInChildren<engine::MeshRenderer>(), line_});
+  set_renderers(RendererSet({instance.GetComponentInChildren<engine::MeshRenderer>(), line_}));
   ParentUnder(LayerManager::Instance().ModelRoot());
   if (type_ == SkillAreaType::sector) DrawSector({});
   SetUp();
@@ -148,7 +148,7 @@ void SpriteSkillAreaModel::CancelColor() { Tint(kCancelColor); }
 void SpriteSkillAreaModel::Tint(engine::Color color) {
   if (tint_ == color) return;
   tint_ = color;
-  tinted_.SetColor("_TintColor", color);
+  renderers().SetColor("_TintColor", color);
 }
 
 void SpriteSkillAreaModel::ShowModel() {
@@ -162,7 +162,6 @@ void SpriteSkillAreaModel::HideModel() {
 }
 
 void SpriteSkillAreaModel::Destroy() {
-  tinted_.Release();
   line_ = nullptr;
   GameItemModel::Destroy();
 }

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "battle/models/game_item_model.h"
-#include "battle/models/shading/renderer_set.h"
 #include "battle/models/skill_area/sector_shape.h"
 #include "battle/view/anchors/sprite_skill_area_anchor.h"
 
@@ -56,7 +55,6 @@ class SpriteSkillAreaModel final : public GameItemModel {
   float spread_ = 0;
   std::optional<engine::Color> tint_;
   engine::Handle<engine::LineRenderer> line_;
-  RendererSet tinted_;
   SectorShape sector_;
 };
 

@@ -32,7 +32,7 @@ void IceCoat::TakeOff() {
 }
 
 void IceCoat::Discard() {
-  TakeOff();
+  covered_.clear();
   engine::Destroy(std::exchange(material_, nullptr));
   if (const auto asset = std::exchange(asset_, nullptr)) asset->Release();
 }

@@ -26,7 +26,8 @@ class IceCoat {
   void PutOn(const RendererSet& renderers);
   void TakeOff();
 
-  // Takes it off, and gives up the copy and the reference to its bundle.
+  // Gives up the copy and the reference to its bundle, and forgets what it covers without taking it
+  // off: that is for the model to do while the renderers are still its own.
   void Discard();
 
  private:

@@ -66,7 +66,7 @@ void SpriteModel::StopAllSpriteActive() {
 }
 
 void SpriteModel::SpeedSpriteActive(float rate) {
-  ForEachLayer([rate](ActiveSequence& sequence) { sequence.SetSpeed(rate); });
+  ForEachLayer([&](ActiveSequence& sequence) { sequence.SetSpeed(rate, game_item()); });
 }
 
 bool SpriteModel::IsSpriteActiving(const std::optional<std::string>& active, int layer) const {
@@ -93,9 +93,8 @@ void SpriteModel::LateUpdate() {
 void SpriteModel::Destroy() {
   StopActive();
   StopAllSpriteActive();
-  turn_.Undo();
-  ResetLooks();
   GameItemModel::Destroy();
+  ResetLooks();
 }
 
 }  // namespace tz

@@ -5,7 +5,6 @@
 
 #include "battle/models/game_item_model.h"
 #include "battle/models/shading/ramp.h"
-#include "battle/models/shading/renderer_set.h"
 #include "battle/models/sprites/ice_coat.h"
 #include "battle/models/sprites/tint_stack.h"
 #include "battle/models/sprites/upper_body_turn.h"
@@ -61,6 +60,7 @@ class SpriteModel final : public GameItemModel {
   };
 
   void OnInstanceArrived() override;
+  void OnGivingBack() override;
 
   std::shared_ptr<ActiveSequence> FindLayer(int number) const;
   template <class Visit>
@@ -79,7 +79,6 @@ class SpriteModel final : public GameItemModel {
   std::vector<Layer> layers_;  // in the order of their first use
   UpperBodyTurn turn_;
 
-  std::optional<RendererSet> renderers_;
   TintStack tints_;
   bool crazed_ = false;
   float shake_side_ = 1;

@@ -15,20 +15,20 @@ constexpr float kShakeOffset = 0.025f;
 
 bool SpriteModel::LookUpRenderers() {
   if (!game_item()) return false;
-  if (!renderers_) tints_.ReadOriginal(renderers_.emplace(RendererSet::Showing(*game_item())));
+  if (!has_renderers()) tints_.ReadOriginal(set_renderers(RendererSet::Showing(*game_item())));
   return true;
 }
 
 void SpriteModel::SetColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  if (!renderers_) return;
-  renderers_->SetEnabled(true);
-  tints_.Tint({r, g, b, a}, *renderers_);
+  if (!has_renderers()) return;
+  renderers().SetEnabled(true);
+  tints_.Tint({r, g, b, a}, renderers());
 }
 
 void SpriteModel::ResetColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  if (!renderers_) return;
-  renderers_->SetEnabled(true);
-  tints_.Untint({r, g, b, a}, *renderers_);
+  if (!has_renderers()) return;
+  renderers().SetEnabled(true);
+  tints_.Untint({r, g, b, a}, renderers());
 }
 
 void SpriteModel::GetCurrentColor(uint8_t& r, uint8_t& g, uint8_t& b, uint8_t& a) const {
@@ -41,18 +41,17 @@ void SpriteModel::GetCurrentColor(uint8_t& r, uint8_t& g, uint8_t& b, uint8_t& a
 
 void SpriteModel::Crazed() {
   crazed_ = true;
-  if (renderers_) tints_.Tint(kCrazedColor, *renderers_);
+  if (has_renderers()) tints_.Tint(kCrazedColor, renderers());
 }
 
 void SpriteModel::UnCrazed() {
   crazed_ = false;
-  if (renderers_) tints_.Untint(kCrazedColor, *renderers_);
+  if (has_renderers()) tints_.Untint(kCrazedColor, renderers());
 }
 
 void SpriteModel::SetAlpha(int alpha) {
-  if (!renderers_) return;
-  renderers_->SetEnabled(true);
-  renderers_->SetFloat(kMainAlpha, static_cast<float>(alpha) / 255);
+  renderers().SetEnabled(true);
+  renderers().SetFloat(kMainAlpha, static_cast<float>(alpha) / 255);
 }
 
 void SpriteModel::StartRamp(Ramp& ramp, std::string_view key_prefix, float delay, int count,
@@ -61,15 +60,15 @@ void SpriteModel::StartRamp(Ramp& ramp, std::string_view key_prefix, float delay
 }
 
 void SpriteModel::Show(float alpha) {
-  renderers_->SetEnabled(true);
-  renderers_->SetFloat(kMainAlpha, alpha);
-  renderers_->SetFloat(kOutLine, kOutlineWidth);
-  if (!crazed_) tints_.ApplyTop(*renderers_);
+  renderers().SetEnabled(true);
+  renderers().SetFloat(kMainAlpha, alpha);
+  renderers().SetFloat(kOutLine, kOutlineWidth);
+  if (!crazed_) tints_.ApplyTop(renderers());
 }
 
 void SpriteModel::Fade(float alpha) {
-  renderers_->SetFloat(kMainAlpha, alpha);
-  renderers_->SetFloat(kOutLine, 0);
+  renderers().SetFloat(kMainAlpha, alpha);
+  renderers().SetFloat(kOutLine, 0);
 }
 
 void SpriteModel::NormalShow() {
@@ -82,7 +81,7 @@ void SpriteModel::NormalShow() {
 bool SpriteModel::NormalHide() {
   if (!LookUpRenderers()) return false;
   StartRamp(hide_ramp_, "SpriteModelNormalHide", Ramp::kEveryFrame, 25, [this](int left) {
-    renderers_->SetEnabled(left > 0);
+    renderers().SetEnabled(left > 0);
     Fade(0.04f * left);
   });
   return true;
@@ -98,14 +97,14 @@ void SpriteModel::ShowNow() {
 void SpriteModel::Stealth() {
   if (!LookUpRenderers()) return;
   StartRamp(stealth_ramp_, "SpriteModelStealth", Ramp::kEveryFrame, 10, [this](int left) {
-    if (const auto last = renderers_->last()) last->set_enabled(true);
-    renderers_->SetFloat(kMainAlpha, 0.5f + 0.05f * left);
+    if (const auto last = renderers().last()) last->set_enabled(true);
+    renderers().SetFloat(kMainAlpha, 0.5f + 0.05f * left);
   });
 }
 
 void SpriteModel::DeathDisappear() {
   if (!LookUpRenderers()) return;
-  renderers_->SetEnabled(true);
+  renderers().SetEnabled(true);
   Fade(0.8f);
   StartRamp(death_ramp_, "SpriteModelDeathDisappear", 0.3f, 10, [this](int left) {
     Fade(0.08f * left);
@@ -115,8 +114,8 @@ void SpriteModel::DeathDisappear() {
 
 void SpriteModel::BeAttack() {
   if (!LookUpRenderers()) return;
-  renderers_->SetEnabled(true);
-  if (!crazed_) tints_.Tint(kHitColor, *renderers_);
+  renderers().SetEnabled(true);
+  if (!crazed_) tints_.Tint(kHitColor, renderers());
   ShakeAside();
   StartRamp(hit_ramp_, "BeAttack", 0.05f, 3,
             [this](int left) { left > 0 ? ShakeAside() : EndHit(); });
@@ -131,7 +130,7 @@ void SpriteModel::ShakeAside() {
 }
 
 void SpriteModel::EndHit() {
-  if (!crazed_) tints_.Untint(kHitColor, *renderers_);
+  if (!crazed_) tints_.Untint(kHitColor, renderers());
   if (engine::Transform* const child = first_child()) {
     child->set_local_position({0, child->local_position().y, 0});
   }
@@ -159,7 +158,7 @@ void SpriteModel::ReceiveIce(const std::shared_ptr<AssetVo>& asset) {
 
 void SpriteModel::Freeze() {
   if (!LookUpRenderers()) return;
-  ice_.PutOn(*renderers_);
+  ice_.PutOn(renderers());
   SpeedSpriteActive(0);
 }
 
@@ -175,9 +174,12 @@ void SpriteModel::ResetLooks() {
     ramp->Stop();
   }
   ice_.Discard();
-  if (renderers_) renderers_->Release();
-  renderers_.reset();
   crazed_ = false;
+}
+
+void SpriteModel::OnGivingBack() {
+  turn_.Undo();
+  ice_.TakeOff();
 }
 
 }  // namespace tz

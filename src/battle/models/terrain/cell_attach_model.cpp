@@ -19,8 +19,7 @@ void CellAttachModel::OnInstanceArrived() {
   RendererSet::All(*game_item()).ForEach([&](engine::Renderer& renderer) {
     if (!renderer.GetComponent<engine::ParticleSystem>()) solid.push_back(renderer);
   });
-  renderers_ = RendererSet(std::move(solid));
-  renderers_.ClearOverrides();
+  set_renderers(RendererSet(std::move(solid))).ClearOverrides();
   ForgetLighting();
   game_item()->transform().set_local_scale(scale_);
   ParentUnder(LayerManager::Instance().CellsRoot());
@@ -28,16 +27,14 @@ void CellAttachModel::OnInstanceArrived() {
 }
 
 void CellAttachModel::OnLighting() {
-  if (!has_instance()) return;  // one that the pool took back may be another model's
   const engine::Vector3 light = centerlight();
   if (IsZero(light)) return;
   const engine::Vector3 hue = engine::Normalized(light);
-  renderers_.SetColor("_base_color", {hue.x, hue.y, hue.z});
-  renderers_.SetFloat("_Lightness", engine::Magnitude(light));
+  renderers().SetColor("_base_color", {hue.x, hue.y, hue.z});
+  renderers().SetFloat("_Lightness", engine::Magnitude(light));
 }
 
 void CellAttachModel::Destroy() {
-  renderers_.Release();
   StopActive();
   GameItemModel::Destroy();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/models/game_item_model.h"
-#include "battle/models/shading/renderer_set.h"
 
 namespace tz {
 
@@ -16,8 +15,8 @@ class CellAttachModel final : public GameItemModel {
                                                  float scale_x, float scale_y, float scale_z,
                                                  int res_type);
 
-  void Transparent() { renderers_.SetFloat("_Alpha", 0.5f); }
-  void NormalShow() { renderers_.SetFloat("_Alpha", 1); }
+  void Transparent() { renderers().SetFloat("_Alpha", 0.5f); }
+  void NormalShow() { renderers().SetFloat("_Alpha", 1); }
 
   void OnLighting() override;
   void Destroy() override;
@@ -26,7 +25,6 @@ class CellAttachModel final : public GameItemModel {
   void OnInstanceArrived() override;
 
   engine::Vector3 scale_;
-  RendererSet renderers_;
 };
 
 }  // namespace tz

@@ -91,9 +91,8 @@ void CellModel::StartUpDown(float speed) {
 }
 
 void CellModel::OnLighting() {
-  // An instance that the pool took back may be another model's by now.
   const engine::Handle<engine::Renderer> renderer = renderers().first();
-  if (!renderer || !has_instance()) return;
+  if (!renderer) return;
   const MeshorGrid& grid = ReflorRender::mesh_meshor();
   for (size_t i = 0; i < corners_.size(); ++i) {
     Corner& corner = corners_[i];

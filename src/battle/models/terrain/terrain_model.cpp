@@ -23,8 +23,7 @@ int GrowthSteps() {
 }  // namespace
 
 void TerrainModel::StandUnder(engine::GameObject& root) {
-  renderers_ = RendererSet::All(*game_item());
-  renderers_.ClearOverrides();
+  set_renderers(RendererSet::All(*game_item())).ClearOverrides();
   ForgetLighting();
   ModelScale(1);
   ParentUnder(root);
@@ -49,7 +48,7 @@ void TerrainModel::NormalShow() {
 
 void TerrainModel::FadeTo(std::string key, float alpha, float step) {
   Ramp().Start(*this, std::move(key), Ramp::kEveryFrame, kFadeSteps, [this, alpha, step](int left) {
-    renderers_.SetFloat(kMainAlpha, alpha - step * left);
+    renderers().SetFloat(kMainAlpha, alpha - step * left);
   });
 }
 
@@ -61,10 +60,10 @@ void TerrainModel::Shake() {
 }
 
 void TerrainModel::Sway(float range, float power, float x, float z) {
-  renderers_.SetFloat("_Swingrange", range);
-  renderers_.SetFloat("_Power", power);
-  renderers_.SetFloat("_XOffset", x);
-  if (style_.swing_z) renderers_.SetFloat("_ZOffset", z);
+  renderers().SetFloat("_Swingrange", range);
+  renderers().SetFloat("_Power", power);
+  renderers().SetFloat("_XOffset", x);
+  if (style_.swing_z) renderers().SetFloat("_ZOffset", z);
 }
 
 void TerrainModel::Growing() {
@@ -80,7 +79,6 @@ void TerrainModel::SetHeight(float height) {
 }
 
 void TerrainModel::Destroy() {
-  renderers_.Release();
   StopActive();
   GameItemModel::Destroy();
 }

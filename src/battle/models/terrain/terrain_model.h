@@ -5,7 +5,6 @@
 
 #include "battle/models/game_item_model.h"
 #include "battle/models/shading/ramp.h"
-#include "battle/models/shading/renderer_set.h"
 
 namespace tz {
 
@@ -34,7 +33,6 @@ class TerrainModel : public GameItemModel {
       : GameItemModel(std::move(anchor), /*optimize=*/true, lit), style_(style) {}
 
   void StandUnder(engine::GameObject& root);  // the arrival steps
-  const RendererSet& renderers() const { return renderers_; }
 
  private:
   std::string NextKey(std::string_view prefix) const;
@@ -43,7 +41,6 @@ class TerrainModel : public GameItemModel {
   void SetHeight(float height);
 
   const Style& style_;
-  RendererSet renderers_;
 };
 
 }  // namespace tz
