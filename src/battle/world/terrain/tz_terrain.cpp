@@ -11,7 +11,8 @@
 
 namespace tz {
 
-// The holds on cells that the grid owns, and what it let go of while a KeepCells lasts.
+// The grid's side of the holds: those listed on its cells, and the columns it has let go of while a
+// KeepCells lasts.
 struct CellHolds {
   static CellHolds& Get();
 
@@ -23,10 +24,12 @@ struct CellHolds {
     LetGo([](const MapCell&) { return true; });
   }
 
+  // An empty or owning hold becomes listed.
   void List(CellHold& hold) {
     hold.slot_ = listed.size();
     listed.push_back(&hold);
   }
+  // A listed hold leaves the list, to become empty or owning.
   void Unlist(CellHold& hold) {
     CellHold* const last = listed.back();
     listed[hold.slot_] = last;
@@ -35,7 +38,7 @@ struct CellHolds {
     hold.slot_ = CellHold::kUnlisted;
   }
 
-  // Each hold on a cell that the grid lets go of takes it over, before the grid does.
+  // Each listed hold on a cell that the grid lets go of becomes owning, before the grid lets go.
   template <class Leaving>
   void LetGo(Leaving leaving) {
     for (size_t i = 0; i < listed.size();) {
@@ -55,9 +58,25 @@ struct CellHolds {
   }
 
   std::vector<CellHold*> listed;  // each knows its slot
-  int keeping = 0;
+  int keeping = 0;                // KeepCells that last
   std::vector<std::vector<MapColumn>> kept;
 };
+
+std::shared_ptr<MapCell> CellHold::Set(MapCell* cell) {
+  const State from = state();
+  std::shared_ptr<MapCell> was = std::move(own_);
+  if (cell && from != State::kListed) CellHolds::Get().List(*this);
+  if (!cell && from == State::kListed) CellHolds::Get().Unlist(*this);
+  cell_ = cell;
+  return was;
+}
+
+TzTerrain::KeepCells::KeepCells() { ++CellHolds::Get().keeping; }
+
+TzTerrain::KeepCells::~KeepCells() {
+  CellHolds& holds = CellHolds::Get();
+  if (--holds.keeping == 0) holds.kept.clear();
+}
 
 namespace {
 
@@ -385,21 +404,6 @@ void TzTerrain::Refresh(const MapCell& cell, TzVector2 at) {
   }
   const size_t slot = TopSlot(*grid, x, y);
   if (grid->tops[slot] == &cell) grid->summaries[slot] = Summary::Of(&cell, x, y);
-}
-
-TzTerrain::KeepCells::KeepCells() { ++CellHolds::Get().keeping; }
-
-TzTerrain::KeepCells::~KeepCells() {
-  CellHolds& holds = CellHolds::Get();
-  if (--holds.keeping == 0) holds.kept.clear();
-}
-
-std::shared_ptr<MapCell> CellHold::Set(MapCell* cell) {
-  std::shared_ptr<MapCell> was = std::move(own_);
-  if (cell && slot_ == kUnlisted) CellHolds::Get().List(*this);
-  if (!cell && slot_ != kUnlisted) CellHolds::Get().Unlist(*this);
-  cell_ = cell;
-  return was;
 }
 
 MapBorder* TzTerrain::GetBorder(int32_t x, int32_t y) {
