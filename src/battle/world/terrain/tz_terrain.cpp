@@ -19,10 +19,6 @@ struct CellHolds {
   CellHolds() = default;
   CellHolds(const CellHolds&) = delete;
   CellHolds& operator=(const CellHolds&) = delete;
-  // A sprite may outlive the terrain.
-  ~CellHolds() {
-    LetGo([](const MapCell&) { return true; });
-  }
 
   // An empty or owning hold becomes listed.
   void List(CellHold& hold) {
@@ -38,7 +34,26 @@ struct CellHolds {
     hold.slot_ = CellHold::kUnlisted;
   }
 
-  // Each listed hold on a cell that the grid lets go of becomes owning, before the grid lets go.
+  // The grid drops columns only through these: each listed hold on one of their cells becomes
+  // owning first. The columns go now, or when the last KeepCells ends.
+  void DropAll(std::vector<MapColumn> columns) {
+    LetGo([](const MapCell&) { return true; });
+    Keep(std::move(columns));
+  }
+  void Drop(MapColumn column) {
+    LetGo([&](const MapCell& cell) { return column.Holds(cell); });
+    std::vector<MapColumn> columns;
+    columns.push_back(std::move(column));
+    Keep(std::move(columns));
+  }
+
+  void StartKeeping() { ++keeping; }
+  void StopKeeping() {
+    if (--keeping == 0) kept.clear();
+  }
+
+ private:
+  // Each listed hold on a cell that `leaving` picks becomes owning.
   template <class Leaving>
   void LetGo(Leaving leaving) {
     for (size_t i = 0; i < listed.size();) {
@@ -52,7 +67,6 @@ struct CellHolds {
     }
   }
 
-  // The columns go now, or when the last KeepCells ends.
   void Keep(std::vector<MapColumn> columns) {
     if (keeping > 0) kept.push_back(std::move(columns));
   }
@@ -71,12 +85,9 @@ std::shared_ptr<MapCell> CellHold::Set(MapCell* cell) {
   return was;
 }
 
-TzTerrain::KeepCells::KeepCells() { ++CellHolds::Get().keeping; }
+TzTerrain::KeepCells::KeepCells() { CellHolds::Get().StartKeeping(); }
 
-TzTerrain::KeepCells::~KeepCells() {
-  CellHolds& holds = CellHolds::Get();
-  if (--holds.keeping == 0) holds.kept.clear();
-}
+TzTerrain::KeepCells::~KeepCells() { CellHolds::Get().StopKeeping(); }
 
 namespace {
 
@@ -135,8 +146,11 @@ struct Grid {
 };
 
 struct Terrain {
+  // A sprite may outlive the terrain, and its hold then takes its cell over.
+  ~Terrain() { holds.DropAll(std::move(grid.columns)); }
+
   Grid grid;
-  CellHolds holds;  // goes first, while the grid's cells are there to be taken over
+  CellHolds holds;
 };
 
 Terrain& TheTerrain() { return base::ProcessState<Terrain>::Get(); }
@@ -291,9 +305,7 @@ void TzTerrain::Destroy() {
   MapCell::set_size(0);
   MapBorder::set_size(0);
   Grid& grid = TheGrid();
-  CellHolds& holds = CellHolds::Get();
-  holds.LetGo([](const MapCell&) { return true; });
-  holds.Keep(std::exchange(grid.columns, {}));
+  CellHolds::Get().DropAll(std::exchange(grid.columns, {}));
   grid = {};
 }
 
@@ -445,13 +457,7 @@ void TzTerrain::RemoveColumn(int32_t x, int32_t y) {
   set_cell_count(base::WrapSub(cell_count(), column->count()));
   Grid& grid = TheGrid();
   MapColumn gone = std::exchange(*column, MapColumn(x, y));
-  if (gone.top()) {
-    CellHolds& holds = CellHolds::Get();
-    holds.LetGo([&](const MapCell& cell) { return gone.Holds(cell); });
-    std::vector<MapColumn> kept;
-    kept.push_back(std::move(gone));
-    holds.Keep(std::move(kept));
-  }
+  if (gone.top()) CellHolds::Get().Drop(std::move(gone));
   const size_t slot = TopSlot(grid, x, y);
   grid.tops[slot] = nullptr;
   grid.summaries[slot] = {};
