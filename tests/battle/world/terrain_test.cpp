@@ -244,6 +244,25 @@ TEST_F(Terrain, ADestroyedSpriteLetsGoOfItsCellOnceItsLeavingIsTold) {
   EXPECT_TRUE(under.expired());
 }
 
+// Scripts may keep a sprite to the end of the process, after the terrain has gone.
+TEST(TerrainTeardown, ASpriteThatOutlivesTheTerrainKeepsItsCell) {
+  std::shared_ptr<TzSpriteObj> sprite;
+  std::weak_ptr<MapCell> under;
+  {
+    const base::ProcessScope scope;
+    const auto map = CreateMap();
+    test::BuildTerrain({"00"});
+    InstallTerrain(*map, 0);
+    sprite = SpawnSprite(*map, {.position = Vec(1.5, 0.5), .radius = Num(0.25)});
+    under = sprite->cell()->weak_from_this();
+  }
+  ASSERT_FALSE(under.expired());
+  EXPECT_EQ(sprite->cell(), under.lock().get());
+  EXPECT_EQ(sprite->cell()->ToString(), "(1,0,0)");
+  sprite.reset();
+  EXPECT_TRUE(under.expired());
+}
+
 TEST_F(Terrain, ZonesHoldTheSpritesWithinReachOfTheirCentres) {
   test::Sketch sketch = test::FlatSketch(33, 21);
   for (std::string& row : sketch) row[0] = row[1] = '.';

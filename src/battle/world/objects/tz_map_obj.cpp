@@ -48,10 +48,7 @@ void TzMapObj::Announcements::Clear() {
 }
 
 TzMapObj::Announcements::Told::~Told() {
-  if (!of.of_leaving) return;
-  sprite.leaving_ = false;
-  // It kept its cell for those who heard of its leaving.
-  if (!sprite.valid()) sprite.cell_.Set(nullptr);
+  if (of.of_leaving) sprite.EndLeaving();
 }
 
 // Over a snapshot, so that each sprite that was on the map has its turn.
@@ -119,7 +116,7 @@ bool TzMapObj::RemoveSpiritObj(TzSpriteObj& sprite) {
     std::shared_ptr<TzSpriteObj> leaver = std::move(sprites_[sprite.map_slot_]);
     ++empty_slots_;
     Unfollow(sprite);
-    sprite.leaving_ = true;
+    sprite.StartLeaving();
     left_.waiting.push_back(std::move(leaver));
   }
   return true;

@@ -19,9 +19,17 @@ void TzSpriteObj::Create(const TzObjectVO& vo) {
 
 void TzSpriteObj::Destroy() {
   if (const auto map = map_obj()) map->RemoveSpiritObj(*this);
-  // Those who hear of its leaving may still ask where it stood; the map lets go of the cell then.
-  if (!leaving_) cell_.Set(nullptr);
+  LetGoOfCellOnceTold();
   TzObj::Destroy();
+}
+
+void TzSpriteObj::EndLeaving() {
+  leaving_ = false;
+  if (!valid()) LetGoOfCellOnceTold();
+}
+
+void TzSpriteObj::LetGoOfCellOnceTold() {
+  if (!leaving_) cell_.Set(nullptr);
 }
 
 void TzSpriteObj::OnEnterMap(const std::shared_ptr<TzMapObj>& map, FixedVec2 position,

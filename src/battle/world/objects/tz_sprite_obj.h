@@ -86,6 +86,12 @@ class TzSpriteObj final : public TzObj {
   bool on_map() const { return !map_.expired(); }
   // With the top cell under the position, as the terrain answers it now, and its column.
   void UpdateSurface(const TzTerrain::Top& top, TzVector2 at);
+  // From a map's taking it off until the map has told of that, or is destroyed without telling.
+  void StartLeaving() { leaving_ = true; }
+  void EndLeaving();
+  // The one place where a destroyed sprite lets go of its cell: once no map has yet to tell of its
+  // leaving, since those who hear of it may still ask where it stood.
+  void LetGoOfCellOnceTold();
 
   std::weak_ptr<TzMapObj> map_;
   // Where the map last listed it; the map checks that the slot still holds this sprite.

@@ -11,22 +11,21 @@
 
 namespace tz {
 
-// The holds on cells that the grid owns, and what it let go of while a KeepCells lasts.
+// The grid's side of the holds: those listed on its cells, and the columns it has let go of while a
+// KeepCells lasts.
 struct CellHolds {
   static CellHolds& Get();
 
   CellHolds() = default;
   CellHolds(const CellHolds&) = delete;
   CellHolds& operator=(const CellHolds&) = delete;
-  // A sprite may outlive the terrain.
-  ~CellHolds() {
-    LetGo([](const MapCell&) { return true; });
-  }
 
+  // An empty or owning hold becomes listed.
   void List(CellHold& hold) {
     hold.slot_ = listed.size();
     listed.push_back(&hold);
   }
+  // A listed hold leaves the list, to become empty or owning.
   void Unlist(CellHold& hold) {
     CellHold* const last = listed.back();
     listed[hold.slot_] = last;
@@ -35,7 +34,26 @@ struct CellHolds {
     hold.slot_ = CellHold::kUnlisted;
   }
 
-  // Each hold on a cell that the grid lets go of takes it over, before the grid does.
+  // The grid drops columns only through these: each listed hold on one of their cells becomes
+  // owning first. The columns go now, or when the last KeepCells ends.
+  void DropAll(std::vector<MapColumn> columns) {
+    LetGo([](const MapCell&) { return true; });
+    Keep(std::move(columns));
+  }
+  void Drop(MapColumn column) {
+    LetGo([&](const MapCell& cell) { return column.Holds(cell); });
+    std::vector<MapColumn> columns;
+    columns.push_back(std::move(column));
+    Keep(std::move(columns));
+  }
+
+  void StartKeeping() { ++keeping; }
+  void StopKeeping() {
+    if (--keeping == 0) kept.clear();
+  }
+
+ private:
+  // Each listed hold on a cell that `leaving` picks becomes owning.
   template <class Leaving>
   void LetGo(Leaving leaving) {
     for (size_t i = 0; i < listed.size();) {
@@ -49,15 +67,27 @@ struct CellHolds {
     }
   }
 
-  // The columns go now, or when the last KeepCells ends.
   void Keep(std::vector<MapColumn> columns) {
     if (keeping > 0) kept.push_back(std::move(columns));
   }
 
   std::vector<CellHold*> listed;  // each knows its slot
-  int keeping = 0;
+  int keeping = 0;                // KeepCells that last
   std::vector<std::vector<MapColumn>> kept;
 };
+
+std::shared_ptr<MapCell> CellHold::Set(MapCell* cell) {
+  const State from = state();
+  std::shared_ptr<MapCell> was = std::move(own_);
+  if (cell && from != State::kListed) CellHolds::Get().List(*this);
+  if (!cell && from == State::kListed) CellHolds::Get().Unlist(*this);
+  cell_ = cell;
+  return was;
+}
+
+TzTerrain::KeepCells::KeepCells() { CellHolds::Get().StartKeeping(); }
+
+TzTerrain::KeepCells::~KeepCells() { CellHolds::Get().StopKeeping(); }
 
 namespace {
 
@@ -116,8 +146,11 @@ struct Grid {
 };
 
 struct Terrain {
+  // A sprite may outlive the terrain, and its hold then takes its cell over.
+  ~Terrain() { holds.DropAll(std::move(grid.columns)); }
+
   Grid grid;
-  CellHolds holds;  // goes first, while the grid's cells are there to be taken over
+  CellHolds holds;
 };
 
 Terrain& TheTerrain() { return base::ProcessState<Terrain>::Get(); }
@@ -272,9 +305,7 @@ void TzTerrain::Destroy() {
   MapCell::set_size(0);
   MapBorder::set_size(0);
   Grid& grid = TheGrid();
-  CellHolds& holds = CellHolds::Get();
-  holds.LetGo([](const MapCell&) { return true; });
-  holds.Keep(std::exchange(grid.columns, {}));
+  CellHolds::Get().DropAll(std::exchange(grid.columns, {}));
   grid = {};
 }
 
@@ -387,21 +418,6 @@ void TzTerrain::Refresh(const MapCell& cell, TzVector2 at) {
   if (grid->tops[slot] == &cell) grid->summaries[slot] = Summary::Of(&cell, x, y);
 }
 
-TzTerrain::KeepCells::KeepCells() { ++CellHolds::Get().keeping; }
-
-TzTerrain::KeepCells::~KeepCells() {
-  CellHolds& holds = CellHolds::Get();
-  if (--holds.keeping == 0) holds.kept.clear();
-}
-
-std::shared_ptr<MapCell> CellHold::Set(MapCell* cell) {
-  std::shared_ptr<MapCell> was = std::move(own_);
-  if (cell && slot_ == kUnlisted) CellHolds::Get().List(*this);
-  if (!cell && slot_ != kUnlisted) CellHolds::Get().Unlist(*this);
-  cell_ = cell;
-  return was;
-}
-
 MapBorder* TzTerrain::GetBorder(int32_t x, int32_t y) {
   const auto& borders = TheGrid().border_by_id;
   const auto found = borders.find(CellXYtoId(x, y));
@@ -441,13 +457,7 @@ void TzTerrain::RemoveColumn(int32_t x, int32_t y) {
   set_cell_count(base::WrapSub(cell_count(), column->count()));
   Grid& grid = TheGrid();
   MapColumn gone = std::exchange(*column, MapColumn(x, y));
-  if (gone.top()) {
-    CellHolds& holds = CellHolds::Get();
-    holds.LetGo([&](const MapCell& cell) { return gone.Holds(cell); });
-    std::vector<MapColumn> kept;
-    kept.push_back(std::move(gone));
-    holds.Keep(std::move(kept));
-  }
+  if (gone.top()) CellHolds::Get().Drop(std::move(gone));
   const size_t slot = TopSlot(grid, x, y);
   grid.tops[slot] = nullptr;
   grid.summaries[slot] = {};

@@ -37,9 +37,12 @@ struct CellShape {
   bool operator==(const CellShape&) const = default;
 };
 
-// What keeps the top cell that a sprite stands on alive, and nothing else. While the cell is the
-// grid's, the hold writes nothing of it: a large map's cells stay out of the caches. When the grid
-// lets go of the cell (a new map, a removed column), the hold takes it over alone.
+// What keeps the top cell that a sprite stands on alive, and nothing else. A hold is
+// - empty: on no cell;
+// - listed: on a cell that the grid owns, among the grid's holds, writing nothing of the cell so
+//   that a large map's cells stay out of the caches;
+// - owning: on a cell that the grid has let go of (a new map, a removed column), kept by it alone.
+// Set makes it listed or empty; the grid makes a listed hold owning when it lets go of the cell.
 class CellHold {
  public:
   CellHold() = default;
@@ -48,17 +51,23 @@ class CellHold {
   ~CellHold() { Set(nullptr); }
 
   MapCell* get() const { return cell_; }
-  // To a top cell that the grid has just answered, or to none. Answers what kept the cell held
-  // before, when that was this hold alone: keep it while the old cell is still in use.
+  // To a top cell that the grid has just answered, or to none. Answers the cell that an owning hold
+  // kept: keep it while the old cell is still in use.
   std::shared_ptr<MapCell> Set(MapCell* cell);
 
  private:
   friend struct CellHolds;
+  enum class State : uint8_t { kEmpty, kListed, kOwning };
   static constexpr size_t kUnlisted = SIZE_MAX;
 
+  State state() const {
+    if (!cell_) return State::kEmpty;
+    return slot_ == kUnlisted ? State::kOwning : State::kListed;
+  }
+
   MapCell* cell_ = nullptr;
-  std::shared_ptr<MapCell> own_;  // once the grid has let go of the cell
-  size_t slot_ = kUnlisted;       // among the grid's holds, while the cell is the grid's
+  std::shared_ptr<MapCell> own_;  // while owning
+  size_t slot_ = kUnlisted;       // among the grid's holds, while listed
 };
 
 // The grid of the current battle. Queries answer null where nothing stands; the pointers they
