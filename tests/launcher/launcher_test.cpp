@@ -336,6 +336,38 @@ TEST_F(LauncherTest, AMissingExpansionFileEndsTheRun) {
   EXPECT_THAT(GLog::GetLogInfo(), testing::Not(HasSubstr("sdkInit")));
 }
 
+// An app configuration that cannot be used names no server: the game starts where it needs none,
+// and the player is asked to reconnect where it does.
+TEST_F(LauncherTest, AnAppConfigurationThatIsNoJsonObjectStopsNoStart) {
+  const struct {
+    const char* appcfg;
+    const char* fault;
+  } cases[] = {{"not json {", "parse error"},
+               {"[1, 2]", "a JSON object was expected"},
+               {R"("text")", "a JSON object was expected"}};
+  for (const auto& [appcfg, fault] : cases) {
+    SCOPED_TRACE(appcfg);
+    const size_t logged = GLog::GetLogInfo().size();
+    const auto log = [&] { return GLog::GetLogInfo().substr(logged); };
+    content.ReadOnly("appcfg.json", appcfg).ReadOnly("syscfg.json", R"({"AgentID": 2})");
+    Release("1.0.0").Install();
+    EXPECT_EQ(Launch(), "你有 0.0 M 资源需要热更!");
+    EXPECT_EQ(Finish(), "version 1.0.1");
+    EXPECT_THAT(log(), HasSubstr("[WARNING]: the app configuration (appcfg.json, or the SDK's "
+                                 "message) cannot be read and is not kept: "));
+    EXPECT_THAT(log(), HasSubstr(fault));
+    EXPECT_THAT(log(), HasSubstr("[ERROR]: json cant not args:   rawString ; Update ; bundleURL"));
+    EXPECT_EQ(SystemConfig::GetAppCfgString(), "");
+
+    Restart();
+    content.ReadOnly("syscfg.json", R"({"AgentID": 2, "AppType": 2, "AppWeb": 2})").Install();
+    EXPECT_EQ(Launch(), "信号中断,请检查网络!");
+    EXPECT_EQ(Label("middle/label"), "重连");
+    fs::remove_all(dir() / "data/res");
+    Restart();
+  }
+}
+
 TEST_F(LauncherTest, ScriptsCheckAndUpdate) {
   content.Asset("Audio/Sound/XT-TY-10003-1.wav", test::Wav(0.1f)).Publish(site / "static/debug");
   Release("1.0.0").ReadOnly("syscfg.json", R"({"AppUpdate": false})").Install();
