@@ -139,9 +139,10 @@ struct Misbehaviour {
 
 std::vector<Misbehaviour> Misbehaviours() {
   const std::string part(100, 'x');
-  const auto manifest = [](const char* name, const char* lines, const char* logged) {
+  const auto manifest = [](const char* name, const std::string& lines, const char* logged) {
     return Misbehaviour{name, kManifest, {TextBundle(lines)}, logged};
   };
+  const std::string md5 = "0123456789abcdef0123456789abcdef";  // of the right form, and no file's
   return {
       {"VersionMissing", kVersion, {.status = 404}, "404"},
       {"VersionStalls", kVersion, {part, 200, "", Reply::Then::kStall, 9}, "stalled"},
@@ -150,14 +151,23 @@ std::vector<Misbehaviour> Misbehaviours() {
       {"VersionOverflows", kVersion, {TextBundle("999999.0.0")}, "no valid version"},
       {"ManifestReset", kManifest, {part, 200, "", Reply::Then::kDisconnect, 9}, "buildinfo.ab"},
       {"ManifestJunk", kManifest, {part}, "lists nothing"},
-      manifest("ShortLine", "a.ab|0|x|1\nb.ab|0|x", "fewer than four"),
-      manifest("BadSize", "a.ab|0|x|-1", "bad size"),
-      manifest("RepeatedName", "a.ab|0|x|1\r\na.ab|0|y|1", "repeats"),
-      manifest("EscapingName", "a.ab|0||0\n../logs/x|0||0", "may not be installed"),
-      manifest("AbsoluteName", "/tmp/x|0||0", "may not be installed"),
-      manifest("BackslashName", "a\\b|0||0", "may not be installed"),
-      manifest("NamesTheVersion", "./version.ab|0||0", "may not be installed"),
-      manifest("NamesItself", "BuildInfo.ab|0||0", "may not be installed"),
+      manifest("ShortLine", "a.ab|0|" + md5 + "|1\nb.ab|0|" + md5, "fewer than four"),
+      manifest("BadSize", "a.ab|0|" + md5 + "|-1", "bad size"),
+      manifest("RepeatedName", "a.ab|0|" + md5 + "|1\r\na.ab|0|" + md5 + "|1", "repeats"),
+      manifest("EscapingName", "a.ab|0|" + md5 + "|0\n../logs/x|0|" + md5 + "|0",
+               "may not be installed"),
+      manifest("AbsoluteName", "/tmp/x|0|" + md5 + "|0", "may not be installed"),
+      manifest("BackslashName", "a\\b|0|" + md5 + "|0", "may not be installed"),
+      manifest("NamesTheVersion", "./version.ab|0|" + md5 + "|0", "may not be installed"),
+      manifest("NamesItself", "BuildInfo.ab|0|" + md5 + "|0", "may not be installed"),
+      // Each of these once switched the check of the file off.
+      manifest("NoDigest", "luascripts/lua.ab|x||565", "MD5 that is not 32"),
+      manifest("ShortDigest", "luascripts/lua.ab|x|abc|565", "MD5 that is not 32"),
+      manifest("UpperCaseDigest", "luascripts/lua.ab|x|0123456789ABCDEF0123456789ABCDEF|565",
+               "MD5 that is not 32"),
+      manifest("DigestOfNoDigits", "luascripts/lua.ab|x|0123456789abcdefghijklmnopqrstuv|565",
+               "MD5 that is not 32"),
+      manifest("LongDigest", "luascripts/lua.ab|x|" + md5 + "0|565", "MD5 that is not 32"),
       {"FileMissing", kScripts, {.status = 404}, "404"},
       {"FileReset", kScripts, {part, 200, "", Reply::Then::kDisconnect, 9}, "lua.ab"},
       {"FileWrong", kScripts, {part}, "md5 fail"},

@@ -22,6 +22,13 @@ bool IsInstallable(std::string_view name) {
                               [](std::string_view step) { return step.empty() || step == "."; });
 }
 
+// The download is checked against it, and so nothing else may stand there.
+bool IsDigest(std::string_view text) {
+  return text.size() == 32 && std::ranges::all_of(text, [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
+}
+
 }  // namespace
 
 BuildManifest GetBuildInfo(std::string_view text) {
@@ -37,6 +44,7 @@ BuildManifest GetBuildInfo(std::string_view text) {
     if (fields.size() < 4) refuse("has fewer than four fields");
     const int32_t size = base::Parse<int32_t>(fields[3]).value_or(-1);
     if (size < 0) refuse("has a bad size");
+    if (!IsDigest(fields[2])) refuse("has an MD5 that is not 32 lower-case hexadecimal digits");
     if (!IsInstallable(fields[0])) refuse("has a name that may not be installed");
     if (!names.insert(fields[0]).second) refuse("repeats a name");
     manifest.push_back(

@@ -11,7 +11,7 @@ namespace tz {
 struct BuildInfo {
   std::string Name;  // a path that stays inside the cache
   std::string HashCode;
-  std::string Md5;
+  std::string Md5;  // 32 lower-case hexadecimal digits
   int32_t Size = 0;
 };
 
