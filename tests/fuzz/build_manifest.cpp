@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "core/config/system_config.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/assets/bundle_archive.h"
 #include "launcher/update/build_info.h"
 #include "launcher/update/resource_cache.h"
@@ -32,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tz::SystemConfig::Init("{}");  // for the cache's folder
   tz::BuildManifest remote;
   try {
-    remote = tz::GetBuildInfo(tz::FirstText(engine::AssetBundle::LoadFromMemory(archive)));
+    remote = tz::ReadBuildInfo(archive, "buildinfo.ab");
   } catch (const std::exception&) {
     return 0;
   }

@@ -20,6 +20,7 @@
 #include "launcher/screens/update_notice_view.h"
 #include "launcher/screens/update_view.h"
 #include "launcher/shell.h"
+#include "launcher/update/build_info.h"
 #include "launcher/update/http_download.h"
 #include "launcher/update/update_manager.h"
 #include "support/base/process.h"
@@ -207,6 +208,20 @@ TEST_P(BadServerTest, KeepsTheGameFromStartingUntilItIsMended) {
 
 INSTANTIATE_TEST_SUITE_P(Server, BadServerTest, testing::ValuesIn(Misbehaviours()),
                          [](const auto& info) { return info.param.name; });
+
+// What a manifest may unpack to holds to the byte, here with line feeds after its lines.
+TEST_F(LauncherTest, AManifestMayFillItsBoundAndNoMore) {
+  const std::string lines = engine::ReadBundleArchive(site.Read(kManifest.substr(1))).at(0).bytes;
+  const auto padded = [&](size_t size) {
+    return TextBundle(lines + std::string(size - lines.size(), '\n'));
+  };
+  server.Serve(kManifest, {padded(kMaxBuildInfoBytes + 1)});
+  EXPECT_EQ(Launch(), "信号中断,请检查网络!");
+  TakeLines(fmt::format("text.txt: unpacks to over {} bytes", kMaxBuildInfoBytes));
+
+  server.Serve(kManifest, {padded(kMaxBuildInfoBytes)});
+  EXPECT_EQ(Finish(), "version 1.0.1");
+}
 
 class UntrustedServerTest : public LauncherTest {
  protected:
