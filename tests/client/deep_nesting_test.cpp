@@ -138,10 +138,11 @@ TEST_F(DeepNestingTest, EveryReaderRefusesItOrReadsItWithoutRecursion) {
                             SystemConfig::IsResFromAB());
        },
        "false true"},
-      {"the SDK's app configuration",
+      {"the SDK's app configuration, which is not kept",
        [&] {
+         const size_t logged = GLog::GetLogInfo().size();
          SystemConfig::InitAppConfig(lists);
-         return "";
+         return SystemConfig::GetAppCfgString() + GLog::GetLogInfo().substr(logged);
        },
        "the JSON is nested too deeply"},
       {"the text in its rawString",

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "core/log/glog.h"
 #include "support/script/script_test.h"
 
 namespace tz {
@@ -24,7 +27,9 @@ TEST_F(CoreBindingsTest, AScriptLoadsAndReadsTheConfiguration) {
   )");
   ExpectLuaError("runner:StartRoutine(routine)", "started before");
   ExpectLuaError("Vek.TZ.SystemConfig.IsDebug = true", "IsDebug");
-  ExpectLuaError("Vek.TZ.SystemConfig.InitAppConfig('{')", "parse error");
+  RunLua(
+      "Vek.TZ.SystemConfig.InitAppConfig('{') assert(Vek.TZ.SystemConfig.GetAppCfgString() == '')");
+  EXPECT_THAT(GLog::GetLogInfo(), testing::HasSubstr("parse error"));
 }
 
 TEST_F(CoreBindingsTest, AScriptTranslatesAndHearsOfReleasedAtlases) {

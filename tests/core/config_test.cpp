@@ -120,9 +120,17 @@ TEST_F(ConfigTest, WalksTheAppConfiguration) {
 
   const std::string text =
       R"({"rawString":"{\"Update\":{\"bundleURL\":\"https://x/\"}}","code":104,"a":{"b":null}})";
+  // One that cannot be read replaces the one before with none.
+  for (const std::string& bad :
+       {std::string("not JSON"), std::string("[]"), std::string(100'000, '[')}) {
+    Config::InitAppConfig(text);
+    const size_t logged = GLog::GetLogInfo().size();
+    Config::InitAppConfig(bad);
+    EXPECT_EQ(Config::GetAppCfgString(), "");
+    EXPECT_THAT(GLog::GetLogInfo().substr(logged),
+                HasSubstr("(appcfg.json, or the SDK's message) cannot be read"));
+  }
   Config::InitAppConfig(text);
-  EXPECT_ANY_THROW(Config::InitAppConfig("not JSON"));
-  EXPECT_THROW(Config::InitAppConfig(std::string(100'000, '[')), base::Error);
   EXPECT_EQ(Config::GetAppCfgString(), text);
 
   const std::string log = GLog::GetLogInfo();

@@ -1,12 +1,12 @@
 // The build manifest of a resource version, buildinfo.ab: a line a file, "name|hash|MD5|size".
-// Whatever it lists installs inside the cache, and the files that change are those that differ.
+// Whatever it lists installs inside the cache, is checked against a digest, and the files that
+// change are those that differ.
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "core/config/system_config.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/assets/bundle_archive.h"
 #include "launcher/update/build_info.h"
 #include "launcher/update/resource_cache.h"
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tz::SystemConfig::Init("{}");  // for the cache's folder
   tz::BuildManifest remote;
   try {
-    remote = tz::GetBuildInfo(tz::FirstText(engine::AssetBundle::LoadFromMemory(archive)));
+    remote = tz::ReadBuildInfo(archive, "buildinfo.ab");
   } catch (const std::exception&) {
     return 0;
   }
@@ -39,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::filesystem::path(tz::ResourceCache::PathOf("")).lexically_normal().parent_path();
   for (const tz::BuildInfo& file : remote) {
     if (!StaysInside(cache, tz::ResourceCache::PathOf(file.Name))) std::abort();
+    if (file.Md5.size() != 32 || file.Md5.find_first_not_of("0123456789abcdef") != file.Md5.npos) {
+      std::abort();
+    }
     tz::VersionedUrl("1.0.1", file.Name);
   }
   if (!tz::CreateDownloadList(remote, remote).empty()) std::abort();

@@ -83,12 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   sdk.OnInitSuc = [&] { ++initialised; };
   sdk.OnLoadAppConfigSuc = [&](const std::string& text) {
     configurations.push_back(text);
-    try {  // as the launcher takes it
-      tz::SystemConfig::InitAppConfig(text);
-      tz::SystemConfig::SetRemoteResPath(tz::SystemConfig::GetAppCfg(
-          "rawString", std::vector<std::string>{"Update", "bundleURL"}));
-    } catch (const std::exception&) {
-    }
+    // As the launcher takes it: neither throws, whatever the text.
+    tz::SystemConfig::InitAppConfig(text);
+    tz::SystemConfig::SetRemoteResPath(
+        tz::SystemConfig::GetAppCfg("rawString", std::vector<std::string>{"Update", "bundleURL"}));
   };
 
   // A message that is not JSON, or has no integer code, ends its delivery with an error.

@@ -22,6 +22,7 @@
 #include "launcher/screens/update_notice_view.h"
 #include "launcher/screens/update_view.h"
 #include "launcher/shell.h"
+#include "launcher/update/build_info.h"
 #include "launcher/update/http_download.h"
 #include "launcher/update/update_manager.h"
 #include "support/base/paths.h"
@@ -142,9 +143,10 @@ struct Misbehaviour {
 
 std::vector<Misbehaviour> Misbehaviours() {
   const std::string part(100, 'x');
-  const auto manifest = [](const char* name, const char* lines, const char* logged) {
+  const auto manifest = [](const char* name, const std::string& lines, const char* logged) {
     return Misbehaviour{name, kManifest, {TextBundle(lines)}, logged};
   };
+  const std::string md5 = "0123456789abcdef0123456789abcdef";  // of the right form, and no file's
   return {
       {"VersionMissing", kVersion, {.status = 404}, "404"},
       {"VersionStalls", kVersion, {part, 200, "", Reply::Then::kStall, 9}, "stalled"},
@@ -153,14 +155,23 @@ std::vector<Misbehaviour> Misbehaviours() {
       {"VersionOverflows", kVersion, {TextBundle("999999.0.0")}, "no valid version"},
       {"ManifestReset", kManifest, {part, 200, "", Reply::Then::kDisconnect, 9}, "buildinfo.ab"},
       {"ManifestJunk", kManifest, {part}, "lists nothing"},
-      manifest("ShortLine", "a.ab|0|x|1\nb.ab|0|x", "fewer than four"),
-      manifest("BadSize", "a.ab|0|x|-1", "bad size"),
-      manifest("RepeatedName", "a.ab|0|x|1\r\na.ab|0|y|1", "repeats"),
-      manifest("EscapingName", "a.ab|0||0\n../logs/x|0||0", "may not be installed"),
-      manifest("AbsoluteName", "/tmp/x|0||0", "may not be installed"),
-      manifest("BackslashName", "a\\b|0||0", "may not be installed"),
-      manifest("NamesTheVersion", "./version.ab|0||0", "may not be installed"),
-      manifest("NamesItself", "BuildInfo.ab|0||0", "may not be installed"),
+      manifest("ShortLine", "a.ab|0|" + md5 + "|1\nb.ab|0|" + md5, "fewer than four"),
+      manifest("BadSize", "a.ab|0|" + md5 + "|-1", "bad size"),
+      manifest("RepeatedName", "a.ab|0|" + md5 + "|1\r\na.ab|0|" + md5 + "|1", "repeats"),
+      manifest("EscapingName", "a.ab|0|" + md5 + "|0\n../logs/x|0|" + md5 + "|0",
+               "may not be installed"),
+      manifest("AbsoluteName", "/tmp/x|0|" + md5 + "|0", "may not be installed"),
+      manifest("BackslashName", "a\\b|0|" + md5 + "|0", "may not be installed"),
+      manifest("NamesTheVersion", "./version.ab|0|" + md5 + "|0", "may not be installed"),
+      manifest("NamesItself", "BuildInfo.ab|0|" + md5 + "|0", "may not be installed"),
+      // Each of these once switched the check of the file off.
+      manifest("NoDigest", "luascripts/lua.ab|x||565", "MD5 that is not 32"),
+      manifest("ShortDigest", "luascripts/lua.ab|x|abc|565", "MD5 that is not 32"),
+      manifest("UpperCaseDigest", "luascripts/lua.ab|x|0123456789ABCDEF0123456789ABCDEF|565",
+               "MD5 that is not 32"),
+      manifest("DigestOfNoDigits", "luascripts/lua.ab|x|0123456789abcdefghijklmnopqrstuv|565",
+               "MD5 that is not 32"),
+      manifest("LongDigest", "luascripts/lua.ab|x|" + md5 + "0|565", "MD5 that is not 32"),
       {"FileMissing", kScripts, {.status = 404}, "404"},
       {"FileReset", kScripts, {part, 200, "", Reply::Then::kDisconnect, 9}, "lua.ab"},
       {"FileWrong", kScripts, {part}, "md5 fail"},
@@ -200,6 +211,20 @@ TEST_P(BadServerTest, KeepsTheGameFromStartingUntilItIsMended) {
 
 INSTANTIATE_TEST_SUITE_P(Server, BadServerTest, testing::ValuesIn(Misbehaviours()),
                          [](const auto& info) { return info.param.name; });
+
+// What a manifest may unpack to holds to the byte, here with line feeds after its lines.
+TEST_F(LauncherTest, AManifestMayFillItsBoundAndNoMore) {
+  const std::string lines = engine::ReadBundleArchive(site.Read(kManifest.substr(1))).at(0).bytes;
+  const auto padded = [&](size_t size) {
+    return TextBundle(lines + std::string(size - lines.size(), '\n'));
+  };
+  server.Serve(kManifest, {padded(kMaxBuildInfoBytes + 1)});
+  EXPECT_EQ(Launch(), "信号中断,请检查网络!");
+  TakeLines(fmt::format("text.txt: unpacks to over {} bytes", kMaxBuildInfoBytes));
+
+  server.Serve(kManifest, {padded(kMaxBuildInfoBytes)});
+  EXPECT_EQ(Finish(), "version 1.0.1");
+}
 
 class UntrustedServerTest : public LauncherTest {
  protected:
@@ -337,6 +362,38 @@ TEST_F(LauncherTest, AMissingExpansionFileEndsTheRun) {
   Press("middle");
   EXPECT_EQ(engine::Application::exit_status(), 0);
   EXPECT_THAT(GLog::GetLogInfo(), testing::Not(HasSubstr("sdkInit")));
+}
+
+// An app configuration that cannot be used names no server: the game starts where it needs none,
+// and the player is asked to reconnect where it does.
+TEST_F(LauncherTest, AnAppConfigurationThatIsNoJsonObjectStopsNoStart) {
+  const struct {
+    const char* appcfg;
+    const char* fault;
+  } cases[] = {{"not json {", "parse error"},
+               {"[1, 2]", "a JSON object was expected"},
+               {R"("text")", "a JSON object was expected"}};
+  for (const auto& [appcfg, fault] : cases) {
+    SCOPED_TRACE(appcfg);
+    const size_t logged = GLog::GetLogInfo().size();
+    const auto log = [&] { return GLog::GetLogInfo().substr(logged); };
+    content.ReadOnly("appcfg.json", appcfg).ReadOnly("syscfg.json", R"({"AgentID": 2})");
+    Release("1.0.0").Install();
+    EXPECT_EQ(Launch(), "你有 0.0 M 资源需要热更!");
+    EXPECT_EQ(Finish(), "version 1.0.1");
+    EXPECT_THAT(log(), HasSubstr("[WARNING]: the app configuration (appcfg.json, or the SDK's "
+                                 "message) cannot be read and is not kept: "));
+    EXPECT_THAT(log(), HasSubstr(fault));
+    EXPECT_THAT(log(), HasSubstr("[ERROR]: json cant not args:   rawString ; Update ; bundleURL"));
+    EXPECT_EQ(SystemConfig::GetAppCfgString(), "");
+
+    Restart();
+    content.ReadOnly("syscfg.json", R"({"AgentID": 2, "AppType": 2, "AppWeb": 2})").Install();
+    EXPECT_EQ(Launch(), "信号中断,请检查网络!");
+    EXPECT_EQ(Label("middle/label"), "重连");
+    fs::remove_all(dir() / "data/res");
+    Restart();
+  }
 }
 
 TEST_F(LauncherTest, ScriptsCheckAndUpdate) {

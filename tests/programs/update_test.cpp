@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "base/files.h"
@@ -87,6 +89,42 @@ TEST_F(UpdateTest, OnThePublishersPlatformTheAppConfigurationNamesTheServer) {
   const PackedGame game(Release("1.0.0", "http://127.0.0.1:1").path());
   Publish(Release("1.0.1", "http://127.0.0.1:1"), "publisher");
   EXPECT_EQ(Play(game), "1.0.1\n");
+}
+
+// 200 MiB of line feeds, which pack into some 200 KB, once took 4.8 GB and 13.5 s to refuse. Its
+// cost is weighed against a manifest that is missing, which is refused on the same path.
+TEST_F(UpdateTest, AManifestThatInflatesIsRefusedWithinLittleMemory) {
+  Nginx nginx(site.path());
+  const PackedGame game(Release("1.0.0", nginx.Url()).path());
+  Publish(Release("1.0.1", nginx.Url()));
+  const fs::path manifest = site / "static/debug/android/v1.0.1/buildinfo.ab";
+  ASSERT_TRUE(fs::remove(manifest));
+  const Process::Result missing = game.Run({"--tap", "close", "--frames", "100000"});
+  EXPECT_THAT(game.Log(), testing::HasSubstr("404"));
+
+  // Packed by the packer, so that the test's own memory, which its programs start with, stays
+  // small.
+  Content flood;
+  fs::create_directories(fs::path(flood.path()) / "bundles");
+  std::ofstream text(fs::path(flood.path()) / "bundles/flood.txt", std::ios::binary);
+  const std::string mebibyte(1 << 20, '\n');
+  for (int written = 0; written < 200; ++written) text << mebibyte;
+  text.close();
+  Publish(flood, "flood");
+  fs::copy_file(site / "flood/android/v1.0.0/flood.ab", manifest);
+
+  const auto start = std::chrono::steady_clock::now();
+  const Process::Result run = game.Run({"--tap", "close", "--frames", "100000"});
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_THAT(run.err, testing::HasSubstr("flood.txt: unpacks to over 4194304 bytes"));
+  EXPECT_LT(run.peak_kilobytes, 100 * 1024);
+  EXPECT_LT(run.peak_kilobytes, missing.peak_kilobytes + 16 * 1024);
+  EXPECT_LT(took.count(), 10);  // the whole run, start to quit: a wide margin for a busy machine
+  RecordProperty("seconds", std::to_string(took.count()));
+  RecordProperty("peak_kilobytes", std::to_string(run.peak_kilobytes));
+  RecordProperty("peak_kilobytes_when_missing", std::to_string(missing.peak_kilobytes));
 }
 
 class KilledUpdateTest : public UpdateTest, public testing::WithParamInterface<const char*> {};

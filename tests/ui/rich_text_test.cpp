@@ -123,6 +123,35 @@ TEST_F(RichLabelTest, EmojiAnimateInTheirLineAndArePooled) {
   GameUIAgent::SetLogInfo(nullptr);
 }
 
+// Images, links and emoji answer the same members, each as its kind has them.
+TEST_F(RichLabelTest, EverySymbolAnswersTheMembersOfItsBase) {
+  CRichLabel& label = OpenLabel();
+  std::string reported;
+  GameUIAgent::SetLogInfo([&](const std::string& text, bool) { reported += text; });
+  Show(
+      "HtmlUtil.Img('Chat.Icons.coin', 1, 24, 'coin') .. HtmlUtil.Link('go', '7') .. "
+      "HtmlUtil.Emo('&1;')");
+  RunSeconds(0.15f);
+  SetGlobal("line", label.layout().lines()[0].height);
+  Show("'plain'");
+  EXPECT_EQ(LogOf(R"(
+    for _, symbol in ipairs({chat.ImagePool[0], chat.LinkPool[0], chat.EmojiPool[0]}) do
+      log(symbol.type, symbol.size, symbol.startIndex, symbol.lineHeight == line,
+          symbol.selfHeight, symbol.localPosition == Engine.Vector3.zero)
+      symbol:AdjustPosition(CRichLabel.AlignType.Top)
+      symbol:Show()
+      symbol:Hide()
+      symbol:Dispose()
+      symbol:Show()
+    end
+    log(chat.ImagePool[0].sprite == nil, chat.LinkPool[0].linkRects.Count,
+        chat.EmojiPool[0].sprite == nil))"),
+            "0 24 0 true 10 false, 1 24 1 true 0 true, 2 24 30 true 16 false, true 0 true");
+  EXPECT_EQ(reported, "找不到表情：");  // the emoji shown while hidden has no name
+  EXPECT_FALSE(Shows("CSprite"));
+  GameUIAgent::SetLogInfo(nullptr);
+}
+
 // Pieces of tags in any order, with a few bytes then changed.
 std::string RandomMarkup(std::mt19937& random) {
   static constexpr const char* kPieces[] = {"<img src=",

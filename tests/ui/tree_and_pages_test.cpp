@@ -300,5 +300,32 @@ TEST_F(NavigationTest, ShieldsAndTheHostKeepAPageClosed) {
             "pre 2, select 2, true");
 }
 
+// A script may load a page itself and hand the view a record that it fills.
+TEST_F(NavigationTest, AScriptHandsAViewARecordOfItsOwn) {
+  OpenTabs();
+  EXPECT_EQ(LogOf(R"(
+    local view = BaseView(Page)
+    view.ParentTransfrom = tabs.transform
+    local empty = ItemVo()
+    log(empty.resName == '', empty.getObject == nil, empty.getInstance == nil)
+    view:LoadComplete(empty)
+    log(view.MyObj == nil, view.IsLoadingTemplate)
+
+    local item, released = ItemVo(), 0
+    item.resName = 'Own.Page'
+    item.getObject = function() return nil end
+    item.getInstance = function() return Engine.GameObject('Own(Clone)') end
+    item.onRelease = function() released = released + 1 end
+    view:LoadComplete(item)
+    item.onRelease()
+    log(item.resName, view.MyObj.transform.parent == tabs.transform, released))"),
+            "true true true, true false, init Own, Own.Page true 1");
+  ExpectLuaError("ItemVo().getObject = 5", "getObject");
+  ExpectLuaError(
+      "local item = ItemVo()  item.getInstance = function() return 'page' end "
+      "BaseView():LoadComplete(item)",
+      "BaseView.LoadComplete: expected Engine.Object, got string");
+}
+
 }  // namespace
 }  // namespace tz

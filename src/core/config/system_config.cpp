@@ -154,7 +154,18 @@ std::string SystemConfig::GetAllCfg(const std::string& key) {
   return Text(State().sys, key, GetExtCfg(key));
 }
 
-void SystemConfig::InitAppConfig(std::string_view message) { State().app = ParseJson(message); }
+// The configuration comes from the SDK, or from appcfg.json when the SDK has none.
+void SystemConfig::InitAppConfig(std::string_view message) {
+  State().app.reset();
+  try {
+    State().app = ParseObject(message);
+  } catch (const std::exception& error) {
+    GLog::Warning(
+        fmt::format("the app configuration (appcfg.json, or the SDK's message) cannot be read and "
+                    "is not kept: {}",
+                    error.what()));
+  }
+}
 
 std::string SystemConfig::GetAppCfgString() { return State().app ? State().app->dump() : ""; }
 

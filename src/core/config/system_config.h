@@ -35,7 +35,8 @@ class SystemConfig {
   static std::string GetExtCfg(const std::string& key);
   static std::string GetAllCfg(const std::string& key);  // the first of the two that is not empty
 
-  // Throws for a text that is not JSON.
+  // Replaces the app configuration. A text that is no JSON object is not kept, with a warning, and
+  // GetAppCfg then answers empty text: the launcher goes on without a server from it.
   static void InitAppConfig(std::string_view message);
   static std::string GetAppCfgString();
 

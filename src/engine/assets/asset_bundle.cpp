@@ -147,6 +147,12 @@ AssetBundle::AssetBundle(std::shared_ptr<Content> content) : content_(std::move(
   if (content_->scene) OfferScene(content_);
 }
 
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
+                                                         const std::string& name,
+                                                         uint64_t max_bytes) {
+  return Open(name, [&] { return std::make_shared<Content>(name, bytes, max_bytes); });
+}
+
 bool AssetBundle::is_scene_bundle() const { return content_ && content_->scene; }
 
 std::vector<Handle<Object>> AssetBundle::LoadAllAssets() {

@@ -27,6 +27,10 @@ class AssetBundle {
 
   explicit AssetBundle(std::shared_ptr<Content> content);
 
+  // Bytes whose files may unpack to no more than `max_bytes` in all; more gives null at once.
+  static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view bytes,
+                                                     const std::string& name, uint64_t max_bytes);
+
   // Holds a scene, for SceneManager::LoadAsync, and no objects.
   bool is_scene_bundle() const;
 

@@ -80,20 +80,20 @@ std::string ContentOf(const Source& source) {
 
 }  // namespace
 
-std::vector<BundleEntry> ReadBundleArchive(std::string_view bytes) {
+std::vector<BundleEntry> ReadBundleArchive(std::string_view bytes, uint64_t max_bytes) {
   if (bytes.empty()) base::Throw("the file is empty");
   const Source source = SourceOver(bytes);
   const Archive archive = Open(source, ZIP_RDONLY);
 
   std::vector<BundleEntry> entries;
-  uint64_t room = kMaxBundleBytes;
+  uint64_t room = max_bytes;
   const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
   for (zip_uint64_t index = 0; index < count; ++index) {
     zip_stat_t entry;
     if (zip_stat_index(archive.get(), index, 0, &entry) != 0) {
       base::Throw("{}", zip_strerror(archive.get()));
     }
-    if (entry.size > room) base::Throw("{}: unpacks to over {} bytes", entry.name, kMaxBundleBytes);
+    if (entry.size > room) base::Throw("{}: unpacks to over {} bytes", entry.name, max_bytes);
     room -= entry.size;
     entries.push_back({entry.name, ReadEntry(archive.get(), entry)});
   }

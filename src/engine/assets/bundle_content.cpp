@@ -7,9 +7,9 @@
 
 namespace engine {
 
-AssetBundle::Content::Content(std::string bundle_name, std::string_view archive)
+AssetBundle::Content::Content(std::string bundle_name, std::string_view archive, uint64_t max_bytes)
     : name(std::move(bundle_name)) {
-  for (BundleEntry& entry : ReadBundleArchive(archive)) {
+  for (BundleEntry& entry : ReadBundleArchive(archive, max_bytes)) {
     AssetFile file(std::move(entry.file), std::move(entry.bytes));
     if (file.is_scene()) {
       scene = std::move(file);

@@ -144,8 +144,7 @@ Routine UpdateManager::LoadLoaclBuildInfo(Release* local) {
 Routine UpdateManager::LoadRemoteBuildInfo(Release* remote) {
   const std::string url = GetRemoteResUrl(fmt::format("v{0}/{1}", remote->version, kBuildInfoFile));
   co_await Fetch(url, &remote->manifest_bundle);
-  remote->manifest =
-      GetBuildInfo(FirstText(AssetBundle::LoadFromMemory(remote->manifest_bundle, url)));
+  remote->manifest = ReadBuildInfo(remote->manifest_bundle, url);
   if (remote->manifest.empty()) base::Throw("the build manifest lists nothing:{}", url);
 }
 

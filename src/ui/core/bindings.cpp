@@ -18,13 +18,13 @@ using script::Doc;
 
 SCRIPT_BINDINGS(WidgetUtilities) {
   bind.ValueClass<ItemVo>("ItemVo")
-      .Property("resName", &ItemVo::res_name, Doc("The path the asset was asked for by"))
-      .Property(
-          "getObject", &ItemVo::get_object,
-          Doc("Answers the asset itself, nil when it is missing; each call takes a reference"))
-      .Property("getInstance", &ItemVo::get_instance,
-                Doc("Answers a new copy of the asset; each call takes a reference"))
-      .Property("onRelease", &ItemVo::on_release, Doc("Gives one reference back"));
+      .Constructor<>(Doc("A record with no path and no functions, for a script to fill"))
+      .Field("resName", &ItemVo::res_name, Doc("The path the asset was asked for by"))
+      .Field("getObject", &ItemVo::get_object,
+             Doc("Answers the asset itself, nil when it is missing; each call takes a reference"))
+      .Field("getInstance", &ItemVo::get_instance,
+             Doc("Answers a new copy of the asset; each call takes a reference"))
+      .Field("onRelease", &ItemVo::on_release, Doc("Gives one reference back"));
 
   bind.Class<GameUIUtil>("GameUIUtil")
       .Static("CreateSceneObject", &GameUIUtil::CreateSceneObject,

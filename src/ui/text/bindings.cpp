@@ -167,7 +167,21 @@ SCRIPT_BINDINGS(WidgetRichText) {
       .Property(
           "startIndex", [](HtmlSymbol& symbol) { return int64_t(symbol.start_index); },
           Doc("Where its placeholder, or a link's first character, is in the text; UTF-16 units"))
+      .Property("lineHeight", &HtmlSymbol::line_height,
+                Doc("Height of its line, in the label's local units; a link's first line"))
+      .Property("selfHeight", &HtmlSymbol::self_height,
+                Doc("Height of its sprite, as the sprite last reported it; 0 for a link"))
+      .Property(
+          "localPosition", &HtmlSymbol::local_position,
+          Doc("Bottom middle of its placeholder, in the label's local space; zero for a link"))
+      .Method("Show", &HtmlSymbol::Show,
+              Doc("Shows an image's or emoji's sprite as its fields say; a link shows as text"))
       .Method("Hide", &HtmlSymbol::Hide, Doc("Hides it and empties it for reuse"))
+      .Method("Dispose", &HtmlSymbol::Dispose,
+              Doc("Lets go of its sprite and click handler, or a link's rectangles; the label's "
+                  "end does it"))
+      .Method("AdjustPosition", &HtmlSymbol::AdjustPosition,
+              Doc("align", "Sets the sprite in its line: Bottom, Center or Top; a link has none"))
       .Method("ToString", &HtmlSymbol::ToString, Doc("Its text form, for logs"));
 
   bind.Class<LinkSymbol, HtmlSymbol>("LinkSymbol")
@@ -178,15 +192,7 @@ SCRIPT_BINDINGS(WidgetRichText) {
 
   bind.Class<SpriteSymbol, HtmlSymbol>("SpriteSymbol")
       .Property("scale", &SpriteSymbol::scale, Doc("Scale from the tag"))
-      .Property("sprite", &SpriteSymbol::sprite, Doc("The sprite that draws it"))
-      .Property("lineHeight", &SpriteSymbol::line_height,
-                Doc("Height of its line, in the label's local units"))
-      .Property("selfHeight", &SpriteSymbol::self_height,
-                Doc("Height of its sprite, as the sprite last reported it"))
-      .Property("localPosition", &SpriteSymbol::local_position,
-                Doc("Bottom middle of its placeholder, in the label's local space"))
-      .Method("AdjustPosition", Pick<SymbolAlign>(&SpriteSymbol::AdjustPosition),
-              Doc("align", "Sets the sprite in its line: Bottom, Center or Top"));
+      .Property("sprite", &SpriteSymbol::sprite, Doc("The sprite that draws it"));
 
   bind.Class<ImageSymbol, SpriteSymbol>("ImageSymbol")
       .Property("src", &ImageSymbol::src, Doc("Sprite path, module.atlas.sprite"))

@@ -27,6 +27,7 @@ void CRichLabel::OnDestroy() {
   CLabel::OnDestroy();
   RemoveLink();
   RemoveImageClick();
+  for (const std::shared_ptr<HtmlSymbol>& symbol : symbols_) symbol->Dispose();
   symbols_.clear();
   pools_ = {};
 }
@@ -65,7 +66,8 @@ void CRichLabel::ProcessHtml(const std::string& markup) {
     display.Append(is_link ? tag.detail : HtmlUtil::BLANK);
     if (resized) display.Append("</size>");
 
-    engine::Guarded([&] { symbol->Show(tag); });
+    symbol->Take(tag);
+    engine::Guarded([&] { symbol->Show(); });
     if (!alive() || !parse.current()) return;
   }
   display.Append({copied, markup.data() + markup.size()});

@@ -17,7 +17,7 @@ namespace tz {
 using engine::Handle;
 using engine::TextLayout;
 
-void LinkSymbol::Show(const HtmlTag& tag) {
+void LinkSymbol::Take(const HtmlTag& tag) {
   link_str = tag.subject;
   content = tag.detail;
 }
@@ -28,8 +28,11 @@ void LinkSymbol::Hide() {
   link_rects.clear();
 }
 
+void LinkSymbol::Dispose() { std::vector<engine::Rect>().swap(link_rects); }
+
 void LinkSymbol::Place(const TextLayout& layout, SymbolAlign) {
   link_rects.clear();
+  line_height_ = layout.lines()[layout.LineOf(start_index)].height;
   const auto characters = layout.characters();
   const size_t end = std::min(start_index + base::Utf16Length(content), characters.size());
   const TextLayout::Line* current = nullptr;
@@ -91,10 +94,13 @@ void SpriteSymbol::AdjustPosition() {
   sprite->transform().set_local_position({foot_.x, foot_.y + lift, 0});
 }
 
-void ImageSymbol::Show(const HtmlTag& tag) {
+void ImageSymbol::Take(const HtmlTag& tag) {
   src = tag.subject;
   click = tag.detail;
   scale = tag.scale;
+}
+
+void ImageSymbol::Show() {
   if (!sprite) return;
 
   const bool clickable = click != HtmlUtil::EMPTY_CLICK;
@@ -118,13 +124,22 @@ void ImageSymbol::Hide() {
   }
 }
 
+void ImageSymbol::Dispose() {
+  SpriteSymbol::Dispose();
+  on_click_ = nullptr;
+}
+
 std::string ImageSymbol::ToString() const {
   return fmt::format("[ImageSymbol]:src:{}   scale:{}   Size:{}", src, scale, size);
 }
 
-void EmojiSymbol::Show(const HtmlTag& tag) {
+void EmojiSymbol::Take(const HtmlTag& tag) {
   name = tag.subject;
   scale = tag.scale;
+}
+
+void EmojiSymbol::Show() {
+  if (!sprite) return;
   GameUIAgent::LoadUITemplate(EMOJI_TEMPLATE, [weak = weak_from_this()](const ItemVo& item) {
     if (const auto self = weak.lock()) static_cast<EmojiSymbol&>(*self).OnTableLoaded(item);
   });

@@ -17,29 +17,42 @@ enum class SymbolAlign { Bottom, Center, Top };
 ENUM_NAMES(SymbolAlign, Bottom, Center, Top);
 
 // What a rich label keeps for one tag of its markup. Hidden symbols are kept for the next markup.
+// What only images and emoji have is empty or zero for a link.
 class HtmlSymbol : public std::enable_shared_from_this<HtmlSymbol> {
  public:
   explicit HtmlSymbol(HtmlType type) : type(type) {}
   virtual ~HtmlSymbol() = default;
 
-  virtual void Show(const HtmlTag& tag) = 0;
+  virtual void Take(const HtmlTag& tag) = 0;  // what the tag says, for Show
+  virtual void Show() {}
   virtual void Hide() = 0;
+  virtual void Dispose() = 0;  // lets go of what it drew with, as its label goes
+  virtual void AdjustPosition(SymbolAlign /*align*/) {}
 
   // The layout has a character at `start_index`.
   virtual void Place(const engine::TextLayout& layout, SymbolAlign align) = 0;
   virtual std::string ToString() const = 0;
 
+  // As of the last placement: the height of its (first) line, in the label's local units.
+  float line_height() const { return line_height_; }
+  virtual float self_height() const { return 0; }
+  virtual engine::Vector3 local_position() const { return {}; }
+
   const HtmlType type;
   int size = 0;
   size_t start_index = 0;  // into the label's text, in UTF-16 units
+
+ protected:
+  float line_height_ = 0;
 };
 
 class LinkSymbol : public HtmlSymbol {
  public:
   LinkSymbol() : HtmlSymbol(HtmlType::Link) {}
 
-  void Show(const HtmlTag& tag) override;
+  void Take(const HtmlTag& tag) override;
   void Hide() override;
+  void Dispose() override;
   void Place(const engine::TextLayout& layout, SymbolAlign align) override;
   std::string ToString() const override;
 
@@ -55,14 +68,12 @@ class SpriteSymbol : public HtmlSymbol {
 
   void CreateSprite(engine::GameObject& label);
   void Hide() override;
+  void Dispose() override { sprite = nullptr; }
   void Place(const engine::TextLayout& layout, SymbolAlign align) override;
+  void AdjustPosition(SymbolAlign align) override;
 
-  void AdjustPosition(SymbolAlign align);
-
-  // As of the last placement.
-  float line_height() const { return line_height_; }
-  engine::Vector3 local_position() const { return {foot_, 0}; }
-  float self_height() const { return sprite ? sprite->height() : 0; }
+  engine::Vector3 local_position() const override { return {foot_, 0}; }
+  float self_height() const override { return sprite ? sprite->height() : 0; }
 
   float scale = 1;
   engine::Handle<CSprite> sprite;
@@ -74,7 +85,6 @@ class SpriteSymbol : public HtmlSymbol {
   void AdjustPosition();
 
   SymbolAlign align_ = SymbolAlign::Bottom;
-  float line_height_ = 0;
   engine::Vector2 foot_;  // the middle of the blank, at the bottom of its line
 };
 
@@ -83,8 +93,10 @@ class ImageSymbol : public SpriteSymbol {
   ImageSymbol() : SpriteSymbol(HtmlType::Image) {}
 
   void AddClick(StringDelegate handler) { on_click_ = std::move(handler); }
-  void Show(const HtmlTag& tag) override;
+  void Take(const HtmlTag& tag) override;
+  void Show() override;
   void Hide() override;
+  void Dispose() override;
   std::string ToString() const override;
 
   std::string src;
@@ -100,7 +112,8 @@ class EmojiSymbol : public SpriteSymbol {
 
   EmojiSymbol() : SpriteSymbol(HtmlType::Emoji) {}
 
-  void Show(const HtmlTag& tag) override;
+  void Take(const HtmlTag& tag) override;
+  void Show() override;
   void Hide() override;
   std::string ToString() const override;
 

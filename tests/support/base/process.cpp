@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,8 +53,10 @@ Process::~Process() { Wait(0); }
 
 bool Process::HasEnded() {
   int status = 0;
-  if (!status_ && waitpid(id_, &status, WNOHANG) == id_) {
+  rusage usage{};
+  if (!status_ && wait4(id_, &status, WNOHANG, &usage) == id_) {
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    peak_kilobytes_ = usage.ru_maxrss;
   }
   return status_.has_value();
 }
@@ -72,7 +75,7 @@ Process::Result Process::Wait(double seconds) {
   PollUntil(seconds, [this] { return HasEnded(); });
   Signal(SIGKILL);
   PollUntil(60, [this] { return HasEnded(); });
-  return {status_.value_or(-1), out(), err()};
+  return {status_.value_or(-1), out(), err(), peak_kilobytes_};
 }
 
 std::vector<std::string> ThreadNames() {

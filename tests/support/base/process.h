@@ -19,6 +19,7 @@ class Process {
     int status;  // 128 + the signal's number for one that a signal ended
     std::string out;
     std::string err;
+    long peak_kilobytes = 0;  // the most memory it held at once
   };
 
   // A program without a slash is looked for in PATH. `environment` holds "NAME=value" texts, which
@@ -44,6 +45,7 @@ class Process {
   TempDir dir_;
   pid_t id_ = 0;
   std::optional<int> status_;
+  long peak_kilobytes_ = 0;
 };
 
 // The names of the threads of the test's own process.
