@@ -1,13 +1,16 @@
 #include "engine/assets/asset_bundle.h"
 
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "base/error.h"
@@ -36,6 +39,57 @@ std::shared_ptr<AssetBundle> Open(const std::string& name, Read read) {
     return nullptr;
   }
 }
+
+// How a file stands: any write, replacement, or change of its owner or mode changes it.
+struct Stamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+
+  // Null for a file that is not there.
+  static std::optional<Stamp> Of(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Stamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+  }
+
+  bool operator==(const Stamp& other) const {
+    const auto same = [](timespec a, timespec b) {
+      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && size == other.size &&
+           same(modified, other.modified) && same(changed, other.changed);
+  }
+};
+
+// The files that could not be read as bundles, each as it stood before the read: a request for one
+// fails at once, and quietly, until the file changes. A game asks for the same bundle again and
+// again, and reading a large damaged one takes long.
+class FailedReads {
+ public:
+  // True when the file is as it was when it failed.
+  bool Known(const std::string& path) const {
+    const auto found = failed_.find(path);
+    return found != failed_.end() && Stamp::Of(path) == found->second;
+  }
+
+  // Reads the file, remembering a failure under the stamp it had before.
+  template <class Read>
+  std::shared_ptr<AssetBundle> Open(const std::string& path, const std::optional<Stamp>& before,
+                                    Read read) {
+    std::shared_ptr<AssetBundle> bundle = engine::Open(path, read);
+    if (bundle || !before) {
+      failed_.erase(path);
+    } else {
+      failed_.insert_or_assign(path, *before);
+    }
+    return bundle;
+  }
+
+ private:
+  std::unordered_map<std::string, Stamp> failed_;
+};
 
 }  // namespace
 
@@ -101,7 +155,11 @@ class BundleReads {
  public:
   std::shared_ptr<AssetBundleRequest> Start(const std::string& path) {
     const auto request = std::make_shared<AssetBundleRequest>();
-    reads_.push_back({path, request, threads_.Read(path)});
+    if (base::ProcessState<FailedReads>::Get().Known(path)) {
+      reads_.push_back({path, request});  // fails at the next frame's start
+    } else {
+      reads_.push_back({path, request, Stamp::Of(path), threads_.Read(path)});
+    }
     return request;
   }
 
@@ -109,18 +167,20 @@ class BundleReads {
   struct Read {
     std::string path;
     std::weak_ptr<AssetBundleRequest> request;
-    std::future<ContentPtr> content;
+    std::optional<Stamp> before;
+    std::future<ContentPtr> content;  // none for a known failure
   };
 
   static bool Finish(Read& read) {
-    if (!Application::fast() &&
+    if (read.content.valid() && !Application::fast() &&
         read.content.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       return false;
     }
-    if (const auto request = read.request.lock()) {
-      request->bundle_ = Open(read.path, [&] { return read.content.get(); });
-      request->done_ = true;
+    if (const auto request = read.request.lock(); request && read.content.valid()) {
+      request->bundle_ = base::ProcessState<FailedReads>::Get().Open(
+          read.path, read.before, [&] { return read.content.get(); });
     }
+    if (const auto request = read.request.lock()) request->done_ = true;
     return true;
   }
 
@@ -131,7 +191,9 @@ class BundleReads {
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
   const std::string file = Application::ResolvePath(path);
-  return Open(file, [&] { return ReadFile(file); });
+  FailedReads& failed = base::ProcessState<FailedReads>::Get();
+  if (failed.Known(file)) return nullptr;
+  return failed.Open(file, Stamp::Of(file), [&] { return ReadFile(file); });
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
