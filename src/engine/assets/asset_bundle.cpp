@@ -1,7 +1,6 @@
 #include "engine/assets/asset_bundle.h"
 
 #include <pthread.h>
-#include <sys/stat.h>
 
 #include <condition_variable>
 #include <deque>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/file_stamp.h"
 #include "base/files.h"
 #include "base/process_state.h"
 #include "engine/application.h"
@@ -40,29 +40,6 @@ std::shared_ptr<AssetBundle> Open(const std::string& name, Read read) {
   }
 }
 
-// How a file stands: any write, replacement, or change of its owner or mode changes it.
-struct Stamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{}, changed{};
-
-  // Null for a file that is not there.
-  static std::optional<Stamp> Of(const std::string& path) {
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    return Stamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
-  }
-
-  bool operator==(const Stamp& other) const {
-    const auto same = [](timespec a, timespec b) {
-      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    };
-    return device == other.device && inode == other.inode && size == other.size &&
-           same(modified, other.modified) && same(changed, other.changed);
-  }
-};
-
 // The files that could not be read as bundles, each as it stood before the read: a request for one
 // fails at once, and quietly, until the file changes. A game asks for the same bundle again and
 // again, and reading a large damaged one takes long.
@@ -71,13 +48,13 @@ class FailedReads {
   // True when the file is as it was when it failed.
   bool Known(const std::string& path) const {
     const auto found = failed_.find(path);
-    return found != failed_.end() && Stamp::Of(path) == found->second;
+    return found != failed_.end() && base::FileStamp::Of(path) == found->second;
   }
 
   // Reads the file, remembering a failure under the stamp it had before.
   template <class Read>
-  std::shared_ptr<AssetBundle> Open(const std::string& path, const std::optional<Stamp>& before,
-                                    Read read) {
+  std::shared_ptr<AssetBundle> Open(const std::string& path,
+                                    const std::optional<base::FileStamp>& before, Read read) {
     std::shared_ptr<AssetBundle> bundle = engine::Open(path, read);
     if (bundle || !before) {
       failed_.erase(path);
@@ -88,7 +65,7 @@ class FailedReads {
   }
 
  private:
-  std::unordered_map<std::string, Stamp> failed_;
+  std::unordered_map<std::string, base::FileStamp> failed_;
 };
 
 }  // namespace
@@ -158,7 +135,7 @@ class BundleReads {
     if (base::ProcessState<FailedReads>::Get().Known(path)) {
       reads_.push_back({path, request});  // fails at the next frame's start
     } else {
-      reads_.push_back({path, request, Stamp::Of(path), threads_.Read(path)});
+      reads_.push_back({path, request, base::FileStamp::Of(path), threads_.Read(path)});
     }
     return request;
   }
@@ -167,7 +144,7 @@ class BundleReads {
   struct Read {
     std::string path;
     std::weak_ptr<AssetBundleRequest> request;
-    std::optional<Stamp> before;
+    std::optional<base::FileStamp> before;
     std::future<ContentPtr> content;  // none for a known failure
   };
 
@@ -193,7 +170,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
   const std::string file = Application::ResolvePath(path);
   FailedReads& failed = base::ProcessState<FailedReads>::Get();
   if (failed.Known(file)) return nullptr;
-  return failed.Open(file, Stamp::Of(file), [&] { return ReadFile(file); });
+  return failed.Open(file, base::FileStamp::Of(file), [&] { return ReadFile(file); });
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
