@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
@@ -5,7 +6,9 @@
 #include <csignal>
 #include <thread>
 
+#include "base/file_stamp.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "support/base/nginx.h"
 #include "support/base/paths.h"
 #include "support/engine/http_server.h"
@@ -191,6 +194,36 @@ TEST_F(UpdateTest, WithoutUpdatesADamagedCacheGivesWayToThePackage) {
   base::WriteFile(game.package() / "assets/syscfg.json", R"({"AppUpdate": "false"})");
   EXPECT_EQ(Play(game), "1.0.0\n");
   EXPECT_FALSE(fs::exists(game.data() / "res"));
+}
+
+// Damage that a start cannot see, as the record is made to match it: the load finds it.
+TEST_F(UpdateTest, AScriptBundleThatCannotBeLoadedEndsTheStartAndIsFetchedAgain) {
+  Nginx nginx(site.path());
+  const PackedGame game(Release("1.0.0", nginx.Url()).path());
+  Publish(Release("1.0.1", nginx.Url()));
+  EXPECT_EQ(Play(game), "1.0.1\n");
+  const fs::path scripts = game.data() / "res/luascripts/lua.ab";
+  base::WriteFile(scripts, "rot");
+  const base::FileStamp stamp = *base::FileStamp::Of(scripts);
+  const std::string installed = base::ReadFile(game.data() / "res/installed.txt");
+  std::string record;
+  for (const std::string_view line : base::Split(installed, "\n")) {
+    if (!line.starts_with("luascripts/lua.ab|")) {
+      record += fmt::format("{}\n", line);
+      continue;
+    }
+    const std::vector<std::string_view> fields = base::Split(line, "|");
+    record += fmt::format("{}|{}|{}|{}|{}|{}\n", fields[0], fields[1], stamp.size, stamp.inode,
+                          stamp.modified_ns, stamp.changed_ns);
+  }
+  base::WriteFile(game.data() / "res/installed.txt", record);
+
+  const Process::Result refused = game.Run({"--tap", "middle", "--frames", "100000"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_THAT(refused.err, testing::HasSubstr("cannot load the script bundle " + scripts.string()));
+  EXPECT_EQ(Play(game), "1.0.1\n");
+  ExpectCacheMatchesServer(game);
 }
 
 TEST_F(UpdateTest, AFatalSignalLeavesAStackTrace) {
