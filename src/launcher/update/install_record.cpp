@@ -146,12 +146,9 @@ void InstallRecord::Add(std::string_view name, std::string_view md5) {
 
 std::set<std::string> InstallRecord::Check() {
   std::optional<Entries> entries = Read();
-  bool changed = false;
   std::error_code ignored;
-  if (!entries) {
-    entries = fs::exists(SystemConfig::OutsideResPath(), ignored) ? FromManifest() : Entries();
-    changed = fs::exists(SystemConfig::OutsideResPath(), ignored);
-  }
+  bool changed = !entries && fs::exists(SystemConfig::OutsideResPath(), ignored);
+  if (!entries) entries = changed ? FromManifest() : Entries();
 
   std::set<std::string> lacking;
   for (auto& [name, entry] : *entries) {
