@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "assets/loading/asset_loader.h"
 #include "assets/sound/audio_manager.h"
 #include "base/text.h"
@@ -10,6 +13,7 @@
 #include "battle/view/camera/camera_manager.h"
 #include "battle/view/entity_render.h"
 #include "battle/world/adapters/battle_scene_adapt.h"
+#include "core/config/resource_path.h"
 #include "core/config/system_config.h"
 #include "core/frame/main_driver.h"
 #include "core/frame/tz_timer.h"
@@ -54,6 +58,23 @@ std::optional<std::vector<std::string>> ListScriptBundles(const std::string& man
   return names;
 }
 
+// The game never runs without its scripts. A bundle in the cache that looked whole at the start but
+// cannot be loaded is set aside, so that the next start's update fetches it again.
+bool RefuseScripts(const AssetLoader::AssetList& bundles) {
+  const auto broken =
+      std::ranges::find_if(bundles, [](const auto& bundle) { return !bundle->IsInPool(); });
+  if (broken == bundles.end()) return false;
+  const std::string path = LocateResource(SystemConfig::OutsideResPath(), (*broken)->ab_name);
+  std::string reason = "cannot load the script bundle " + path;
+  if (!path.empty() && path.starts_with(SystemConfig::OutsideResPath() + "/")) {
+    std::error_code error;
+    std::filesystem::rename(path, path + ".damaged", error);
+    reason += error ? "; it cannot be set aside: " + error.message() : "; it was set aside";
+  }
+  engine::Application::Fail(reason);
+  return true;
+}
+
 }  // namespace
 
 ENGINE_TYPE(Main, "Vek.TZ.Main") {}
@@ -89,7 +110,9 @@ void Main::StartPreLoad() {
   if (!bundles) return engine::Application::Fail("cannot load the script manifest " + path);
 
   // The bundles stay in the loader's registry, where `require` finds them.
-  AssetLoader::LoadResource(*bundles, ResType::BATCH, [](const auto&) { GameModuleInit(); });
+  AssetLoader::LoadResource(*bundles, ResType::BATCH, [](const auto& loaded) {
+    if (!loaded || !RefuseScripts(*loaded)) GameModuleInit();
+  });
 }
 
 void Main::GameModuleInit() {

@@ -21,6 +21,7 @@
 #include "launcher/screens/update_confirm_view.h"
 #include "launcher/screens/update_view.h"
 #include "launcher/update/http_download.h"
+#include "launcher/update/install_record.h"
 #include "launcher/update/resource_cache.h"
 #include "launcher/update/resource_files.h"
 #include "launcher/update/update_manager.h"
@@ -73,6 +74,7 @@ void Shell::OnSysCfgComplete() {
   SetGameParam();
   try {
     DelOldRes();
+    CheckCache();
   } catch (const std::exception& error) {  // old files would hide the package's newer ones
     return Application::Fail(fmt::format("cannot remove the outdated cache: {}", error.what()));
   }
@@ -101,6 +103,15 @@ void Shell::DelOldRes() {
   if (outside.empty()) return;
   GLog::Info(fmt::format("insideversion = {0}, outsideversion = {1}", inside, outside));
   if (number(outside) < number(inside)) ResourceCache::Delete();
+}
+
+// The update fetches again what the cache lacks. Where none runs, the cache goes as a whole, so
+// that the game runs on the package's own release rather than on a mix of two.
+void Shell::CheckCache() {
+  if (InstallRecord::Check().empty()) return;
+  if (SystemConfig::AppUpdate() && !engine::Device::Get().is_editor) return;
+  GLog::Warning("the cache was dropped, as no update will make it whole again");
+  ResourceCache::Delete();
 }
 
 void Shell::GameInitComplete() {

@@ -26,6 +26,7 @@ class Shell : public engine::Component {
   void OnSysCfgComplete();
   static void SetGameParam();
   static void DelOldRes();
+  static void CheckCache();
   void GameInitComplete();
   static bool CheckObbExit();
   void OnLoadAppConfigSuc(const std::string& message);

@@ -169,15 +169,13 @@ TEST_F(AssetLoaderTest, WhatCannotBeReadGivesANilHandleAndIsTriedAgain) {
   const std::string outside = engine::WriteBundleArchive({{"ab.txt", "secret"}});
   const std::string absolute = dir().Write("package/secret.ab", outside);
   dir().Write("data/secret.ab", outside);
-  dir().Write("data/res/a.ab", "damaged");
-  for (const std::string& name :
-       Names{"none", "a", "../secret.ab", "x/../../secret.ab", absolute}) {
+  for (const std::string& name : Names{"none", "../secret.ab", "x/../../secret.ab", absolute}) {
     EXPECT_TRUE(Load(name)->IsNil()) << name;
     AssetLoader::LoadCom(name, Note(name), 100, true);
     ExpectLogged("cannot load the bundle", 2);
     ExpectLogged("Failed to load AssetBundle");
   }
-  EXPECT_EQ(completed.size(), 5u);
+  EXPECT_EQ(completed.size(), 4u);
   EXPECT_THAT(Registered(), IsEmpty());
   EXPECT_FALSE(Load("none")->GetAsset());
   ExpectLogged("_mainAsset is Null ,resName :none.ab");
@@ -187,6 +185,27 @@ TEST_F(AssetLoaderTest, WhatCannotBeReadGivesANilHandleAndIsTriedAgain) {
   dir().Write("data/res/a.ab", engine::WriteBundleArchive({{"a.txt", "updated"}}));
   EXPECT_EQ(Load("a")->GetObject<engine::TextAsset>()->text(), "updated");
   EXPECT_EQ(LoaderManager::Instance().SyncLoadTextAsset("a"), "updated");
+}
+
+// A battle asked for one damaged bundle hundreds of times, and each read took long.
+TEST_F(AssetLoaderTest, ADamagedBundleIsReadOnceUntilItChanges) {
+  StartLoader();
+  const std::string bundle = engine::WriteBundleArchive({{"a.txt", "updated"}});
+  const auto requests = [&] {
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_TRUE(Load("a")->IsNil());
+      AssetLoader::LoadCom("a", Note("a"), 100, true);
+      EXPECT_FALSE(LoaderManager::Instance().SyncLoadTextAsset("a"));
+    }
+    ExpectLogged("Failed to load AssetBundle", 5);
+  };
+  for (const std::string& damage : {bundle.substr(0, bundle.size() / 2), std::string("damaged")}) {
+    dir().Write("data/res/a.ab", damage);
+    requests();
+    ExpectLogged("cannot load the bundle");
+  }
+  dir().Write("data/res/a.ab", bundle);
+  EXPECT_EQ(Load("a")->GetObject<engine::TextAsset>()->text(), "updated");
 }
 
 TEST_F(AssetLoaderTest, OfTwoOverlappingReadsTheFirstRecordStays) {

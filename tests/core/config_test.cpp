@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/error.h"
@@ -161,6 +164,15 @@ TEST_F(ConfigTest, AResourceComesFromTheCacheOrThePackageAndFromNowhereElse) {
   EXPECT_EQ(Config::GetLoaclResUrl("UI/Old.ab"), dir() / "package!assets/ui/old.ab");
   EXPECT_EQ(Config::GetLoaclResUrl("../secret.ab"), "");
   EXPECT_EQ(Config::GetLoaclResUrl(outside.string()), "");
+
+  // What is not a file of the cache's own is passed over, as a start sets it aside.
+  std::filesystem::create_directories(dir() / "data/res/ui/folder.ab");
+  std::filesystem::create_symlink(updated, dir() / "data/res/ui/link.ab");
+  ASSERT_EQ(mkfifo((dir() / "data/res/ui/fifo.ab").c_str(), 0600), 0);
+  for (const char* name : {"folder", "link", "fifo"}) {
+    EXPECT_EQ(Config::GetLoaclResUrl(fmt::format("UI/{}.ab", name)),
+              dir() / fmt::format("package!assets/ui/{}.ab", name));
+  }
 }
 
 }  // namespace

@@ -355,6 +355,53 @@ TEST_F(LauncherTest, AnUnreadableLocalRecordMeansEverythingIsFetched) {
   TakeLines("cannot load the bundle");
 }
 
+// A start looks at each cached file's stamp, and digests a file only when that has moved, or when
+// a cache from before the record has none.
+TEST_F(LauncherTest, ACachedFileIsDigestedOnlyWhereItMayHaveChanged) {
+  LoadFirstScene();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  const std::string recorded = dir().Read("data/res/installed.txt");
+  fs::permissions(dir() / "data/res/luascripts/lua.ab", fs::perms::owner_all);  // the same bytes
+  Restart();
+  EXPECT_EQ(Launch(), "version 1.0.1");
+  const std::string restamped = dir().Read("data/res/installed.txt");
+  EXPECT_NE(restamped, recorded);
+
+  fs::remove(dir() / "data/res/installed.txt");
+  Restart();
+  EXPECT_EQ(Launch(), "version 1.0.1");
+  EXPECT_EQ(dir().Read("data/res/installed.txt"), restamped);
+
+  dir().Write("data/res/installed.txt", "junk");
+  dir().Write("data/res/luascripts/lua.ab", "junk");
+  Restart();
+  LoadFirstScene();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  EXPECT_EQ(RequestsFor(kScripts), 2);
+  EXPECT_EQ(dir().Read("data/res/installed.txt.damaged"), "junk");
+  EXPECT_EQ(dir().Read("data/res/luascripts/lua.ab.damaged"), "junk");
+}
+
+// The file is fetched from the server's release when that is newer; an older one cannot make the
+// cache whole, and the package's release is updated to it instead.
+TEST_F(LauncherTest, AFileThatTheCacheLacksComesWithTheNextRelease) {
+  LoadFirstScene();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  dir().Write("data/res/luascripts/lua.ab", "");
+  Release("1.0.1").App("1.0.2").Publish(site / "static/debug");
+  Restart();
+  LoadFirstScene();
+  EXPECT_EQ(Finish(), "version 1.0.1");
+  EXPECT_EQ(RequestsFor(kBase + "v1.0.2/luascripts/lua.ab"), 1);
+  EXPECT_EQ(RequestsFor(kBase + "v1.0.2/luascripts/common.ab"), 0);
+
+  dir().Write("data/res/luascripts/lua.ab", "");
+  Release("1.0.0").Publish(site / "static/debug");
+  Restart();
+  EXPECT_EQ(Launch(), "version 1.0.0");
+  EXPECT_FALSE(fs::exists(dir() / "data/res"));
+}
+
 TEST_F(LauncherTest, AMissingExpansionFileEndsTheRun) {
   content.ReadOnly("syscfg.json", R"({"AgentID": 2, "IsObb": true})").Install();
   EXPECT_EQ(Launch(), "The obb is not find");

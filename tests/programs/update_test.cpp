@@ -1,11 +1,16 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <thread>
 
+#include "base/file_stamp.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "support/base/nginx.h"
 #include "support/base/paths.h"
 #include "support/engine/http_server.h"
@@ -47,8 +52,10 @@ class UpdateTest : public testing::Test {
     const fs::path cache = game.data() / "res", server = site / "static/debug/android";
     int files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(cache)) {
-      if (entry.is_directory()) continue;
       const fs::path name = entry.path().lexically_relative(cache);
+      if (entry.is_directory() || name == "installed.txt" || name.extension() == ".damaged") {
+        continue;
+      }
       const fs::path original = name == "version.ab" ? server / name : server / "v1.0.1" / name;
       EXPECT_TRUE(base::ReadFile(entry.path()) == base::ReadFile(original)) << name;
       ++files;
@@ -156,6 +163,106 @@ INSTANTIATE_TEST_SUITE_P(AtEachRequest, KilledUpdateTest,
                          testing::Values("version.ab", "v1.0.1/buildinfo.ab",
                                          "v1.0.1/config/新 闻+1.ab", "v1.0.1/luascripts/lua.ab",
                                          "v1.0.1/resoutput.ab"));
+
+struct Damage {
+  const char* name;
+  void (*apply)(const fs::path& file);
+
+  friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedCacheTest : public UpdateTest, public testing::WithParamInterface<Damage> {};
+
+// Both versions read 1.0.1, so before, nothing was fetched again and no script ever ran.
+TEST_P(DamagedCacheTest, IsSetAsideAndFetchedAgainBeforeTheGameRuns) {
+  HttpServer server(site.path());
+  const PackedGame game(Release("1.0.0", server.Url()).path());
+  Publish(Release("1.0.1", server.Url()));
+  EXPECT_EQ(Play(game), "1.0.1\n");
+  const fs::path scripts = game.data() / "res/luascripts/lua.ab";
+  GetParam().apply(scripts);
+
+  const std::string version = "/static/debug/android/version.ab";
+  server.Serve(version, {.status = 503});
+  const Process::Result unreachable = game.Run({"--tap", "middle", "--frames", "200"});
+  EXPECT_EQ(unreachable.out, "");
+  EXPECT_THAT(game.Log(), testing::HasSubstr(scripts.string() + " is not as it was installed"));
+  server.Serve(version, HttpServer::Handler());
+
+  EXPECT_EQ(Play(game), "1.0.1\n");
+  EXPECT_EQ(std::ranges::count(server.requests(), "/static/debug/android/v1.0.1/luascripts/lua.ab"),
+            2);
+  ExpectCacheMatchesServer(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedCacheTest,
+    testing::Values(Damage{"Truncated", [](const fs::path& file) { fs::resize_file(file, 100); }},
+                    Damage{"Emptied", [](const fs::path& file) { base::WriteFile(file, ""); }},
+                    Damage{"BitsFlipped",
+                           [](const fs::path& file) {
+                             std::string bytes = base::ReadFile(file);
+                             for (size_t at = 0; at < bytes.size(); at += 7) bytes[at] ^= 0x10;
+                             base::WriteFile(file, bytes);
+                           }},
+                    Damage{"Folder",
+                           [](const fs::path& file) {
+                             fs::remove(file);
+                             fs::create_directories(file / "inside");
+                           }},
+                    Damage{"Fifo",
+                           [](const fs::path& file) {
+                             fs::remove(file);
+                             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+                           }},
+                    Damage{"LinkToEndlessBytes",
+                           [](const fs::path& file) {
+                             fs::remove(file);
+                             fs::create_symlink("/dev/zero", file);
+                           }}),
+    [](const auto& info) { return info.param.name; });
+
+// Nothing would ever fetch the file again, so the package's own release is played, whole.
+TEST_F(UpdateTest, WithoutUpdatesADamagedCacheGivesWayToThePackage) {
+  Nginx nginx(site.path());
+  const PackedGame game(Release("1.0.0", nginx.Url()).path());
+  Publish(Release("1.0.1", nginx.Url()));
+  EXPECT_EQ(Play(game), "1.0.1\n");
+  fs::resize_file(game.data() / "res/luascripts/lua.ab", 0);
+  base::WriteFile(game.package() / "assets/syscfg.json", R"({"AppUpdate": "false"})");
+  EXPECT_EQ(Play(game), "1.0.0\n");
+  EXPECT_FALSE(fs::exists(game.data() / "res"));
+}
+
+// Damage that a start cannot see, as the record is made to match it: the load finds it.
+TEST_F(UpdateTest, AScriptBundleThatCannotBeLoadedEndsTheStartAndIsFetchedAgain) {
+  Nginx nginx(site.path());
+  const PackedGame game(Release("1.0.0", nginx.Url()).path());
+  Publish(Release("1.0.1", nginx.Url()));
+  EXPECT_EQ(Play(game), "1.0.1\n");
+  const fs::path scripts = game.data() / "res/luascripts/lua.ab";
+  base::WriteFile(scripts, "rot");
+  const base::FileStamp stamp = *base::FileStamp::Of(scripts);
+  const std::string installed = base::ReadFile(game.data() / "res/installed.txt");
+  std::string record;
+  for (const std::string_view line : base::Split(installed, "\n")) {
+    if (!line.starts_with("luascripts/lua.ab|")) {
+      record += fmt::format("{}\n", line);
+      continue;
+    }
+    const std::vector<std::string_view> fields = base::Split(line, "|");
+    record += fmt::format("{}|{}|{}|{}|{}|{}\n", fields[0], fields[1], stamp.size, stamp.inode,
+                          stamp.modified_ns, stamp.changed_ns);
+  }
+  base::WriteFile(game.data() / "res/installed.txt", record);
+
+  const Process::Result refused = game.Run({"--tap", "middle", "--frames", "100000"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_THAT(refused.err, testing::HasSubstr("cannot load the script bundle " + scripts.string()));
+  EXPECT_EQ(Play(game), "1.0.1\n");
+  ExpectCacheMatchesServer(game);
+}
 
 TEST_F(UpdateTest, AFatalSignalLeavesAStackTrace) {
   const PackedGame game(Content()

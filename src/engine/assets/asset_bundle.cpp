@@ -7,10 +7,13 @@
 #include <future>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "base/error.h"
+#include "base/file_stamp.h"
 #include "base/files.h"
 #include "base/process_state.h"
 #include "engine/application.h"
@@ -36,6 +39,34 @@ std::shared_ptr<AssetBundle> Open(const std::string& name, Read read) {
     return nullptr;
   }
 }
+
+// The files that could not be read as bundles, each as it stood before the read: a request for one
+// fails at once, and quietly, until the file changes. A game asks for the same bundle again and
+// again, and reading a large damaged one takes long.
+class FailedReads {
+ public:
+  // True when the file is as it was when it failed.
+  bool Known(const std::string& path) const {
+    const auto found = failed_.find(path);
+    return found != failed_.end() && base::FileStamp::Of(path) == found->second;
+  }
+
+  // Reads the file, remembering a failure under the stamp it had before.
+  template <class Read>
+  std::shared_ptr<AssetBundle> Open(const std::string& path,
+                                    const std::optional<base::FileStamp>& before, Read read) {
+    std::shared_ptr<AssetBundle> bundle = engine::Open(path, read);
+    if (bundle || !before) {
+      failed_.erase(path);
+    } else {
+      failed_.insert_or_assign(path, *before);
+    }
+    return bundle;
+  }
+
+ private:
+  std::unordered_map<std::string, base::FileStamp> failed_;
+};
 
 }  // namespace
 
@@ -101,7 +132,11 @@ class BundleReads {
  public:
   std::shared_ptr<AssetBundleRequest> Start(const std::string& path) {
     const auto request = std::make_shared<AssetBundleRequest>();
-    reads_.push_back({path, request, threads_.Read(path)});
+    if (base::ProcessState<FailedReads>::Get().Known(path)) {
+      reads_.push_back({path, request});  // fails at the next frame's start
+    } else {
+      reads_.push_back({path, request, base::FileStamp::Of(path), threads_.Read(path)});
+    }
     return request;
   }
 
@@ -109,18 +144,20 @@ class BundleReads {
   struct Read {
     std::string path;
     std::weak_ptr<AssetBundleRequest> request;
-    std::future<ContentPtr> content;
+    std::optional<base::FileStamp> before;
+    std::future<ContentPtr> content;  // none for a known failure
   };
 
   static bool Finish(Read& read) {
-    if (!Application::fast() &&
+    if (read.content.valid() && !Application::fast() &&
         read.content.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       return false;
     }
-    if (const auto request = read.request.lock()) {
-      request->bundle_ = Open(read.path, [&] { return read.content.get(); });
-      request->done_ = true;
+    if (const auto request = read.request.lock(); request && read.content.valid()) {
+      request->bundle_ = base::ProcessState<FailedReads>::Get().Open(
+          read.path, read.before, [&] { return read.content.get(); });
     }
+    if (const auto request = read.request.lock()) request->done_ = true;
     return true;
   }
 
@@ -131,7 +168,9 @@ class BundleReads {
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
   const std::string file = Application::ResolvePath(path);
-  return Open(file, [&] { return ReadFile(file); });
+  FailedReads& failed = base::ProcessState<FailedReads>::Get();
+  if (failed.Known(file)) return nullptr;
+  return failed.Open(file, base::FileStamp::Of(file), [&] { return ReadFile(file); });
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,

@@ -18,8 +18,9 @@ class AssetBundle {
  public:
   struct Content;
 
-  // A bundle that cannot be read gives null, and an error on the console that says why. `path` may
-  // have the form "<data path>!assets/x"; `name` is what errors call the bytes.
+  // A bundle that cannot be read gives null, and an error on the console that says why; a file that
+  // failed gives null again at once, saying nothing, until it changes. `path` may have the form
+  // "<data path>!assets/x"; `name` is what errors call the bytes.
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
   static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view bytes,
                                                      const std::string& name = "in memory");

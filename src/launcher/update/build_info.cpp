@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/assets/asset_bundle.h"
+#include "launcher/update/install_record.h"
 #include "launcher/update/resource_cache.h"
 #include "launcher/update/resource_files.h"
 
@@ -19,7 +20,7 @@ bool IsInstallable(std::string_view name) {
   const std::vector<std::string_view> steps = base::Split(name, "/");
   const std::string first = base::ToLower(steps.front());
   return base::IsContainedName(name) && first != kVersionFile && first != kBuildInfoFile &&
-         first != ResourceCache::kUnfinishedMark &&
+         first != ResourceCache::kUnfinishedMark && first != InstallRecord::kFile &&
          std::ranges::none_of(steps,
                               [](std::string_view step) { return step.empty() || step == "."; });
 }

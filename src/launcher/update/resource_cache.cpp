@@ -7,6 +7,7 @@
 #include "core/config/system_config.h"
 #include "core/io/file_utils.h"
 #include "core/log/glog.h"
+#include "launcher/update/install_record.h"
 #include "launcher/update/resource_files.h"
 
 namespace tz {
@@ -46,17 +47,22 @@ std::optional<std::string> ResourceCache::UnfinishedVersion() {
 }
 
 void ResourceCache::Install(const std::string& from, std::string_view name,
-                            std::string_view version) {
+                            std::string_view version, std::string_view md5) {
   if (MarkedVersion() != version) FileUtils::CreateFile(PathOf(kUnfinishedMark), version);
   const std::string to = PathOf(name);
   fs::create_directories(fs::path(to).parent_path());
   std::error_code error;
   fs::rename(from, to, error);
-  if (error == std::errc::cross_device_link) return base::ReplaceFile(to, base::ReadFile(from));
-  if (error) base::Throw("cannot install {}: {}", to, error.message());
+  if (error == std::errc::cross_device_link) {
+    base::ReplaceFile(to, base::ReadFile(from));
+  } else if (error) {
+    base::Throw("cannot install {}: {}", to, error.message());
+  }
+  InstallRecord::Add(name, md5);
 }
 
 void ResourceCache::Record(std::string_view manifest_bundle, std::string_view version_bundle) {
+  InstallRecord::Prune();
   FileUtils::CreateFile(PathOf(kBuildInfoFile), manifest_bundle);
   FileUtils::CreateFile(PathOf(kVersionFile), version_bundle);
   fs::remove(PathOf(kUnfinishedMark));
@@ -67,7 +73,8 @@ void ResourceCache::Delete() {
   const fs::path folder = SystemConfig::OutsideResPath();
   const std::vector<fs::directory_entry> entries(fs::directory_iterator(folder), {});
   for (const fs::path& entry : entries) {
-    if (entry.filename() != kVersionFile && entry.filename() != kUnfinishedMark)
+    if (entry.filename() != kVersionFile && entry.filename() != kUnfinishedMark &&
+        entry.filename() != InstallRecord::kFile)
       fs::remove_all(entry);
   }
   fs::remove(PathOf(kVersionFile));

@@ -20,10 +20,11 @@ class ResourceCache {
   // left from an update that was whole, and goes.
   static std::optional<std::string> UnfinishedVersion();
 
-  // Moves a file of that version into place with one rename.
-  static void Install(const std::string& from, std::string_view name, std::string_view version);
+  // Moves a file of that version into place with one rename, and records it with its digest.
+  static void Install(const std::string& from, std::string_view name, std::string_view version,
+                      std::string_view md5);
 
-  // Ends an update: the manifest first, the version last.
+  // Ends an update: the record of the installed files first, then the manifest, the version last.
   static void Record(std::string_view manifest_bundle, std::string_view version_bundle);
 
   static void Delete();

@@ -16,6 +16,7 @@
 #include "engine/web/web_request.h"
 #include "launcher/screens/update_confirm_view.h"
 #include "launcher/update/http_download.h"
+#include "launcher/update/install_record.h"
 #include "launcher/update/resource_cache.h"
 #include "launcher/update/resource_files.h"
 
@@ -154,17 +155,24 @@ Routine UpdateManager::StartUpdate() {
   try {
     co_await LoadLoaclVersionInfo(&local);
     co_await LoadRemoteVersionInfo(&remote);
-    if (ResourceCache::UnfinishedVersion().value_or(remote.version) != remote.version) {
+    // Files that the cache lacks are fetched again, from the server's release when it is the
+    // cache's own or newer; an older one cannot make the cache whole.
+    std::set<std::string> lacking = InstallRecord::Lacking();
+    if (ResourceCache::UnfinishedVersion().value_or(remote.version) != remote.version ||
+        (!lacking.empty() && VersionToNum(remote.version) < VersionToNum(local.version))) {
       GLog::Info("the cache holds part of an update that the server no longer offers");
       ResourceCache::Delete();
+      lacking.clear();
       co_await LoadLoaclVersionInfo(&local);
     }
     GLog::Info(
         fmt::format("serverVersion = {0}, localVersion = {1}", remote.version, local.version));
-    is_newer = VersionToNum(local.version) < VersionToNum(remote.version);
+    is_newer = VersionToNum(local.version) < VersionToNum(remote.version) || !lacking.empty();
     if (is_newer) {
       net_state_ = Reachability();
       co_await LoadLoaclBuildInfo(&local);
+      std::erase_if(local.manifest,
+                    [&](const BuildInfo& file) { return lacking.contains(file.Name); });
       co_await LoadRemoteBuildInfo(&remote);
     }
   } catch (const std::exception& error) {
@@ -192,7 +200,8 @@ Routine UpdateManager::CheckUpdate(base::Callback<void(bool)> allow_enter_game) 
     co_await LoadRemoteVersionInfo(&remote);
     GLog::Info(fmt::format("check update -> serverVersion = {0}, localVersion = {1}",
                            remote.version, local.version));
-    up_to_date = VersionToNum(local.version) >= VersionToNum(remote.version);
+    up_to_date = VersionToNum(local.version) >= VersionToNum(remote.version) &&
+                 InstallRecord::Lacking().empty();
   } catch (const base::Error& error) {
     GLog::Error(error.what(), true);
   }
@@ -246,7 +255,7 @@ void UpdateManager::BeginRemoteDownload(const BuildManifest& files) {
 
 void UpdateManager::FileHandler(const DownloadTask& task) {
   if (task.Name == kDependencyFile) RequireDependencyManifest(task.FilePath);
-  ResourceCache::Install(task.FilePath, task.Name, remote_.version);
+  ResourceCache::Install(task.FilePath, task.Name, remote_.version, task.Md5);
   bytes_done_ += task.Size;
   ++files_done_;
   ReportProgress(0);
