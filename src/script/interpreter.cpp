@@ -41,6 +41,17 @@ int64_t HeapBytes(lua_State* lua) {
   return int64_t{lua_gc(lua, LUA_GCCOUNT)} * 1024 + lua_gc(lua, LUA_GCCOUNTB);
 }
 
+// What scripts may allocate while a cycle runs: a share of the heap that the last one left. Its
+// garbage is freed by the cycle after the one that finds it, or by the one after that when it has
+// a finalizer, so that a cycle must end while scripts allocate less than half of that heap, or the
+// heap would grow from cycle to cycle. A quarter leaves room for a cycle that runs late.
+int64_t CycleBudget(int64_t heap) { return std::max<int64_t>(heap / 4, 1); }
+
+// The most that a late cycle multiplies a frame's steps by: enough to catch up within a few frames
+// with a cycle that costs many times the last, few enough that a cycle which never ends, as in the
+// generational mode that a script may choose, costs frames little.
+constexpr int64_t kMostHurry = 64;
+
 int Kibibytes(int64_t bytes) { return static_cast<int>(std::min<int64_t>(bytes / 1024, INT_MAX)); }
 
 }  // namespace
@@ -55,6 +66,7 @@ Interpreter::Interpreter() : state_(std::make_shared<bridge::State>()) {
     bridge::OpenClasses(lua);
   });
   pace_.heap_after_tick = HeapBytes(lua());
+  pace_.cycle_budget = CycleBudget(pace_.heap_after_tick);
 }
 
 Interpreter::~Interpreter() { state_->ended = true; }
@@ -89,10 +101,18 @@ void Interpreter::Tick() {
   const bool busy = pace.allocation_rate > 0 && allocated > 2 * pace.allocation_rate;
   pace.allocation_rate += (allocated - pace.allocation_rate) / kRateFrames;
   pace.owed += pace.allocation_rate;
-  const int64_t steps =
-      busy ? 0 : std::max<int64_t>(pace.paid_per_step > 0 ? pace.owed / pace.paid_per_step : 0, 1);
+  pace.allocated_in_cycle += allocated;
+  // A cycle that costs more than the last, as when the garbage that it finds has finalizers, would
+  // fall further behind at the last one's pace: so the steps double each frame that it runs late.
+  const bool late = pace.allocated_in_cycle > pace.cycle_budget;
+  pace.hurry = late ? std::min(pace.hurry * 2, kMostHurry) : 1;
+  const int64_t even_steps =
+      std::max<int64_t>(pace.paid_per_step > 0 ? pace.owed / pace.paid_per_step : 0, 1);
+  const int64_t steps = busy && !late ? 0 : even_steps * pace.hurry;
   pace.owed =
-      pace.paid_per_step > 0 ? std::max<int64_t>(pace.owed - steps * pace.paid_per_step, 0) : 0;
+      pace.paid_per_step > 0
+          ? std::max<int64_t>(pace.owed - std::min(steps, even_steps) * pace.paid_per_step, 0)
+          : 0;
 
   const std::shared_ptr<bridge::State> state = state_;  // a finalizer may destroy this interpreter
   state->Protect([&](lua_State* lua) {
@@ -101,8 +121,11 @@ void Interpreter::Tick() {
       // A step of 0 is one of the collector's own size, from a fresh debt; it answers whether it
       // ended a cycle.
       if (lua_gc(lua, LUA_GCSTEP, 0)) {
-        pace.paid_per_step = std::max<int64_t>(HeapBytes(lua) / 2 / pace.steps, 1);
+        pace.cycle_budget = CycleBudget(HeapBytes(lua));
+        pace.paid_per_step = std::max<int64_t>(pace.cycle_budget / pace.steps, 1);
         pace.steps = 0;
+        pace.allocated_in_cycle = 0;
+        if (pace.hurry > 1) break;  // caught up
       }
     }
     pace.heap_after_tick = HeapBytes(lua);

@@ -45,11 +45,12 @@ class Interpreter {
   Value Adopt(const Value& value) const;
 
   // The frame's share of the garbage collector, for a host to call once a frame: at least one of
-  // the collector's own steps, and as many as finish a cycle while scripts allocate half of what
-  // the heap held after the last one; none in a frame that allocated more than twice the recent
-  // rate, whose share the next frames take. Within a frame scripts may then allocate as much as
-  // the heap holds before the collector steps by itself, so that a busy frame pays none of its
-  // work.
+  // the collector's own steps, and as many as finish a cycle while scripts allocate a quarter of
+  // what the heap held after the last one; none in a frame that allocated more than twice the
+  // recent rate, whose share the next frames take. A cycle that runs late, because it costs more
+  // than the last, doubles the steps each frame until it ends. Within a frame scripts may then
+  // allocate as much as the heap holds before the collector steps by itself, so that a busy frame
+  // pays none of its work.
   void Tick();
   void CollectGarbage();
   size_t memory_bytes() const;
@@ -65,6 +66,9 @@ class Interpreter {
     int64_t owed = 0;             // allocation that no step has paid for yet
     int64_t steps = 0;            // in the cycle under way
     int64_t paid_per_step = 0;    // allocation that a step pays for; 0 until a cycle has ended
+    int64_t allocated_in_cycle = 0;
+    int64_t cycle_budget = 0;  // what scripts may allocate before the cycle under way should end
+    int64_t hurry = 1;         // the factor on a frame's steps while that cycle runs late
   };
 
   std::shared_ptr<bridge::State> state_;

@@ -95,4 +95,41 @@ TEST_F(EngineBindingsTest, ModulesLoadAndTheirErrorsUnwind) {
   ExpectLuaError("require('int64').new('1x')", "int64.new: \"1x\" is not a 64-bit integer");
 }
 
+// lua-cjson keeps only the low 32 bits of a depth, and takes a text that reads as a number.
+TEST_F(EngineBindingsTest, NoDepthGivenToCjsonLetsItReadOrWriteDeeperThanItsBound) {
+  RunLua(R"lua(
+    local levels = 20000
+    local lists, tables = ("["):rep(levels) .. ("]"):rep(levels), {}
+    local deepest = tables
+    for _ = 2, levels do deepest[1] = {} deepest = deepest[1] end
+    local cjson, safe = require("cjson"), require("cjson.safe")
+    local instances = {cjson = cjson, ["cjson.new()"] = cjson.new(), ["cjson.safe"] = safe,
+                       ["cjson.safe.new()"] = safe.new()}
+    local depths = {-4294867296, 2^32 + 5, (1 << 32) + 5, 1 << 40, math.mininteger, math.maxinteger,
+                    1e300, -1e300, 0/0, math.huge, -math.huge, 0, -1, 0.5, 10000.5, 1e6,
+                    "-4294867296", "4294967301", " 0x100000186a0 ", "1e300", ("9"):rep(1e5),
+                    "-" .. ("9"):rep(1e5), "inf", "nan", "5.5", true, {}}
+    -- The bound leans on no global that a script may replace.
+    local globals = {tonumber = tonumber, tointeger = math.tointeger, format = string.format}
+    tonumber, math.tointeger, string.format = print, print, print
+    for name, json in pairs(instances) do
+      for _, depth in ipairs(depths) do
+        for setter, use in pairs{decode_max_depth = {json.decode, lists},
+                                 encode_max_depth = {json.encode, tables}} do
+          local where = globals.format("%s.%s(%s)", name, setter, tostring(depth):sub(1, 20))
+          pcall(json[setter], depth)
+          local now = json[setter]()
+          assert(now >= 1 and now <= 10000, where .. " leaves a depth of " .. now)
+          local done, result = pcall(table.unpack(use))
+          assert(not (done and result), where .. " lets 20,000 levels through")
+        end
+      end
+    end
+    tonumber, math.tointeger, string.format = globals.tonumber, globals.tointeger, globals.format)lua");
+  ExpectLuaError("require('cjson.safe').new().encode_max_depth(1.5)",
+                 "chunk:1: bad argument #1 to 'cjson.encode_max_depth' (expected a whole number of "
+                 "levels from 1 to 10000, got 1.5)");
+  ExpectLuaError("require('cjson').decode_max_depth('-4294867296')", "got -4294867296)");
+}
+
 }  // namespace

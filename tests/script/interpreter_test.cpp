@@ -39,6 +39,7 @@ class InterpreterTest : public test::ScriptTest {
       const bool freed = lua().globals().Get("Frame").Call(frame).As<bool>();
       if (freed_within) *freed_within = *freed_within || freed;
       lua().Tick();
+      RunFrames();  // which frees the objects that scripts destroyed
       largest = std::max(largest, lua().memory_bytes());
     }
     return largest;
@@ -75,6 +76,25 @@ TEST_F(InterpreterTest, AFrameThatAllocatesLessThanTheHeapHoldsIsNotSteppedWithi
   SetGlobal("garbage", 100000);
   Frames(30, 31, &freed);
   EXPECT_TRUE(freed);
+}
+
+// Each frame makes objects with finalizers and drops them. Their garbage takes a cycle more to
+// free, and finalizing it costs the collector more than its size says.
+TEST_F(InterpreterTest, TheFramesStepsKeepUpWithGarbageThatHasFinalizers) {
+  for (const char* make : {"Engine.Object.DestroyImmediate(Engine.GameObject('label'))",
+                           "setmetatable({}, {__gc = function() end})"}) {
+    SCOPED_TRACE(make);
+    EndInterpreter();
+    RunLua(std::string(R"(
+      collectgarbage("incremental", 0, 0, 10)  -- the host's steps
+      held = {}
+      for i = 1, 20000 do held[i] = {i} end
+      function Frame() for _ = 1, 2000 do )") +
+           make + " end return false end");
+    Frames(0, 100);
+    const auto early = static_cast<double>(lua().memory_bytes());
+    EXPECT_LE(static_cast<double>(Frames(100, 500)), 2 * early);
+  }
 }
 
 }  // namespace

@@ -30,19 +30,32 @@ local function searchFiles(name)
 end
 
 -- lua-cjson recurses in C once a level of nesting, so that a document nested as deep as a script
--- may allow could overflow the stack: no instance allows more than this.
+-- may allow could overflow the stack: no instance allows more than this. It keeps only the low 32
+-- bits of an integer, and takes a text that reads as a number as one, so that the bound takes
+-- what it takes, and refuses what it refuses, itself. Its functions are its own, whatever a script
+-- does to the globals.
 local kMaxJsonDepth = 10000
+local tonumber, tointeger, tostring, type, error = tonumber, math.tointeger, tostring, type, error
+local format = string.format
 local function boundDepths(cjson)
-  local function bounded(set)
+  local function bounded(name)
+    local set = cjson[name]
     return function(depth, ...)
-      -- A text that reads as a number is taken as one.
-      local number = tonumber(depth)
-      if number and number > kMaxJsonDepth then depth = kMaxJsonDepth end
+      if depth ~= nil then
+        local number = tonumber(depth)
+        local levels = number and tointeger(number > kMaxJsonDepth and kMaxJsonDepth or number)
+        if not levels or levels < 1 then
+          error(format("bad argument #1 to 'cjson.%s' (expected a whole number of levels from 1 " ..
+                       "to %d, got %s)", name, kMaxJsonDepth,
+                       number and tostring(number) or type(depth)), 2)
+        end
+        depth = levels
+      end
       return set(depth, ...)
     end
   end
-  cjson.encode_max_depth = bounded(cjson.encode_max_depth)
-  cjson.decode_max_depth = bounded(cjson.decode_max_depth)
+  cjson.encode_max_depth = bounded("encode_max_depth")
+  cjson.decode_max_depth = bounded("decode_max_depth")
   local new = cjson.new
   if new then cjson.new = function(...) return boundDepths(new(...)) end end
   return cjson
