@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
@@ -190,6 +193,36 @@ TEST(ClientTest, APreferencesFileOfNothingButNestingIsSetAsideAndTheDefaultsHold
     EXPECT_TRUE(base::ReadFile(game.data() / "preferences.cbor") == defaults);
   }
   EXPECT_EQ(game.Run().err, "");
+}
+
+// A FIFO in its place once blocked every start, and a link to a device read until the process was
+// killed.
+TEST(ClientTest, APreferencesFileThatIsNoFileIsSetAside) {
+  namespace fs = std::filesystem;
+  const PackedGame game(Game(Content(), R"(
+    GameMain = {Start = function() Engine.Application.Quit(0) end, Destroy = function() end})")
+                            .path());
+  ASSERT_EQ(game.Run().status, 0);
+  const fs::path file = game.data() / "preferences.cbor";
+  const std::string defaults = base::ReadFile(file);
+  const std::pair<std::string, std::function<void()>> kinds[] = {
+      {"it is not a file", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"it is not a file", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"it is not a file", [&] { fs::create_directories(file / "inside"); }},
+      {"at most 16777216 are taken",
+       [&] { base::WriteFile(file, std::string((16 << 20) + 1, '\xa0')); }},
+  };
+  for (const auto& [reason, make] : kinds) {
+    SCOPED_TRACE(reason);
+    fs::remove(file);
+    make();
+    const Process::Result run = Process(game.Command({"--headless", "--fast"})).Wait(60);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("preferences.cbor is damaged and was set aside: "));
+    EXPECT_THAT(run.err, HasSubstr(reason));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(game.data() / "preferences.cbor.damaged")));
+    EXPECT_TRUE(base::ReadFile(file) == defaults);
+  }
 }
 
 TEST(ClientTest, TheSampleRunsCleanlyInTheDefaultDataFolder) {

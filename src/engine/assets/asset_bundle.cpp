@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "base/error.h"
-#include "base/files.h"
 #include "base/process_state.h"
 #include "engine/application.h"
 #include "engine/assets/bundle_content.h"
 #include "engine/device/console.h"
+#include "engine/device/stored_file.h"
 #include "engine/frame_hook.h"
 
 namespace engine {
@@ -23,8 +23,8 @@ namespace {
 
 using ContentPtr = std::shared_ptr<AssetBundle::Content>;
 
-ContentPtr ReadFile(const std::string& path) {
-  return std::make_shared<AssetBundle::Content>(path, base::ReadFile(path));
+ContentPtr ReadFile(const std::string& path, int64_t max_bytes) {
+  return std::make_shared<AssetBundle::Content>(path, stored_file::Read(path, max_bytes));
 }
 
 template <class Read>
@@ -57,8 +57,8 @@ class ReadThreads {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  std::future<ContentPtr> Read(const std::string& path) {
-    std::packaged_task<ContentPtr()> task([path] { return ReadFile(path); });
+  std::future<ContentPtr> Read(const std::string& path, int64_t max_bytes) {
+    std::packaged_task<ContentPtr()> task([path, max_bytes] { return ReadFile(path, max_bytes); });
     std::future<ContentPtr> content = task.get_future();
     const std::lock_guard lock(mutex_);
     waiting_.push_back(std::move(task));
@@ -99,9 +99,9 @@ class ReadThreads {
 // loader's to bound.
 class BundleReads {
  public:
-  std::shared_ptr<AssetBundleRequest> Start(const std::string& path) {
+  std::shared_ptr<AssetBundleRequest> Start(const std::string& path, int64_t max_bytes) {
     const auto request = std::make_shared<AssetBundleRequest>();
-    reads_.push_back({path, request, threads_.Read(path)});
+    reads_.push_back({path, request, threads_.Read(path, max_bytes)});
     return request;
   }
 
@@ -129,9 +129,9 @@ class BundleReads {
   FrameHook hook_{FramePhase::kOperations, [this] { reads_.remove_if(&Finish); }};
 };
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, int64_t max_bytes) {
   const std::string file = Application::ResolvePath(path);
-  return Open(file, [&] { return ReadFile(file); });
+  return Open(file, [&] { return ReadFile(file, max_bytes); });
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
@@ -139,8 +139,9 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
   return Open(name, [&] { return std::make_shared<Content>(name, bytes); });
 }
 
-std::shared_ptr<AssetBundleRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
-  return base::ProcessState<BundleReads>::Get().Start(Application::ResolvePath(path));
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadFromFileAsync(const std::string& path,
+                                                                   int64_t max_bytes) {
+  return base::ProcessState<BundleReads>::Get().Start(Application::ResolvePath(path), max_bytes);
 }
 
 AssetBundle::AssetBundle(std::shared_ptr<Content> content) : content_(std::move(content)) {

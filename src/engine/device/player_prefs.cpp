@@ -8,6 +8,7 @@
 #include "base/process_state.h"
 #include "engine/application.h"
 #include "engine/device/console.h"
+#include "engine/device/stored_file.h"
 
 namespace engine {
 namespace {
@@ -70,12 +71,11 @@ class Store {
  public:
   Store() : path_(Application::persistent_data_path() + "/preferences.cbor") {
     std::error_code ignored;
-    if (!std::filesystem::exists(path_, ignored)) return;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ignored))) return;
     try {
-      values_ = FlatMapReader::Read(base::ReadFile(path_));
+      values_ = FlatMapReader::Read(stored_file::Read(path_, stored_file::kPreferencesBytes));
     } catch (const std::exception& error) {
-      std::filesystem::rename(path_, path_ + ".damaged", ignored);
-      Console::Warning(fmt::format("{} is damaged and was set aside: {}", path_, error.what()));
+      Guarded([&] { stored_file::SetAside(path_, error.what()); });
     }
   }
 

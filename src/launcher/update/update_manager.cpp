@@ -114,7 +114,8 @@ int UpdateManager::VersionToNum(std::string_view version) {
 }
 
 Routine UpdateManager::LoadLoaclVersionInfo(Release* local) {
-  const auto read = AssetBundle::LoadFromFileAsync(SystemConfig::GetLoaclResUrl(kVersionFile));
+  const auto read =
+      AssetBundle::LoadFromFileAsync(SystemConfig::GetLoaclResUrl(kVersionFile), kLargestIndexFile);
   co_await engine::Finished(*read);
   local->version = VersionText(read->asset_bundle());
   if (engine::ResourceVersionNumber(local->version)) {
@@ -132,7 +133,8 @@ Routine UpdateManager::LoadRemoteVersionInfo(Release* remote) {
 }
 
 Routine UpdateManager::LoadLoaclBuildInfo(Release* local) {
-  const auto read = AssetBundle::LoadFromFileAsync(SystemConfig::GetLoaclResUrl(kBuildInfoFile));
+  const auto read = AssetBundle::LoadFromFileAsync(SystemConfig::GetLoaclResUrl(kBuildInfoFile),
+                                                   kLargestIndexFile);
   co_await engine::Finished(*read);
   try {
     local->manifest = GetBuildInfo(FirstText(read->asset_bundle()));

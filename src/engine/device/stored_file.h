@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What the client reads back from its writable data folder. Anything may stand there after a
+// crash, a full disk or a player's hand: only a regular file is read, and never more than its
+// kind may hold, so that a FIFO cannot block a start nor a link to a device read for ever.
+namespace engine::stored_file {
+
+// The most bytes of each kind.
+inline constexpr int64_t kPreferencesBytes = 16 << 20;
+inline constexpr int64_t kMarkBytes = 4 << 10;      // a version text
+inline constexpr int64_t kIndexBytes = 64 << 20;    // version file, build and dependency manifests
+inline constexpr int64_t kBundleBytes = 256 << 20;  // any other bundle
+inline constexpr int64_t kLogBytes = 64 << 20;
+
+// The whole file. Throws a base::Error that names the file and what is wrong with it.
+std::string Read(const std::string& path, int64_t max_bytes);
+
+// Moves whatever stands at `path` (a file, a folder, a link, a FIFO) to "<path>.damaged", in place
+// of one set aside before, and warns on the console that it is damaged, and why. Throws when it
+// cannot.
+void SetAside(const std::string& path, std::string_view why);
+
+}  // namespace engine::stored_file
