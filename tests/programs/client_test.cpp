@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -223,6 +225,27 @@ TEST(ClientTest, APreferencesFileThatIsNoFileIsSetAside) {
     EXPECT_TRUE(fs::exists(fs::symlink_status(game.data() / "preferences.cbor.damaged")));
     EXPECT_TRUE(base::ReadFile(file) == defaults);
   }
+}
+
+// Saves that were killed left their drafts, which piled up.
+TEST(ClientTest, AStartRemovesTheDraftsOfSavesThatNoRunningClientOwns) {
+  namespace fs = std::filesystem;
+  const PackedGame game(Game(Content(), R"(
+    GameMain = {Start = function() Engine.Application.Quit(0) end, Destroy = function() end})")
+                            .path());
+  ASSERT_EQ(game.Run().status, 0);
+  // The process of this test stands for a client that still runs.
+  const std::string alive = fmt::format("preferences.cbor.{}.tmp", getpid());
+  for (const std::string& name : {alive, std::string("preferences.cbor.999999999.tmp"),
+                                  std::string("preferences.cbor.2147483646.tmp")}) {
+    base::WriteFile(game.data() / name, "draft");
+  }
+  EXPECT_EQ(game.Run().status, 0);
+  std::vector<std::string> drafts;
+  for (const fs::directory_entry& entry : fs::directory_iterator(game.data())) {
+    if (entry.path().extension() == ".tmp") drafts.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(drafts, testing::ElementsAre(alive));
 }
 
 TEST(ClientTest, TheSampleRunsCleanlyInTheDefaultDataFolder) {

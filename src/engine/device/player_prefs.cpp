@@ -1,11 +1,17 @@
 #include "engine/device/player_prefs.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/error.h"
 #include "base/files.h"
 #include "base/process_state.h"
+#include "base/text.h"
 #include "engine/application.h"
 #include "engine/device/console.h"
 #include "engine/device/stored_file.h"
@@ -66,10 +72,28 @@ class FlatMapReader final : public nlohmann::json_sax<json> {
   bool opened_ = false;
 };
 
+bool IsRunning(pid_t pid) { return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM); }
+
+// A save writes "<file>.<pid>.tmp" and renames it; one that was killed leaves its draft.
+void RemoveDrafts(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string_view pid(name.begin() + prefix.size(), name.end() - 4);
+    const std::optional<pid_t> owner = base::Parse<pid_t>(pid);
+    if (owner && *owner > 0 && !IsRunning(*owner)) fs::remove(entry.path(), ignored);
+  }
+}
+
 // CBOR rather than JSON text: it keeps any bytes and any float exactly.
 class Store {
  public:
   Store() : path_(Application::persistent_data_path() + "/preferences.cbor") {
+    RemoveDrafts(path_);
     std::error_code ignored;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ignored))) return;
     try {
