@@ -197,13 +197,18 @@ TEST(ClientTest, APreferencesFileOfNothingButNestingIsSetAsideAndTheDefaultsHold
   EXPECT_EQ(game.Run().err, "");
 }
 
+PackedGame QuitAtOnce() {
+  return PackedGame(Game(Content(),
+                         "GameMain = {Start = function() Engine.Application.Quit(0) end, "
+                         "Destroy = function() end}")
+                        .path());
+}
+
 // A FIFO in its place once blocked every start, and a link to a device read until the process was
 // killed.
 TEST(ClientTest, APreferencesFileThatIsNoFileIsSetAside) {
   namespace fs = std::filesystem;
-  const PackedGame game(Game(Content(), R"(
-    GameMain = {Start = function() Engine.Application.Quit(0) end, Destroy = function() end})")
-                            .path());
+  const PackedGame game = QuitAtOnce();
   ASSERT_EQ(game.Run().status, 0);
   const fs::path file = game.data() / "preferences.cbor";
   const std::string defaults = base::ReadFile(file);
@@ -230,9 +235,7 @@ TEST(ClientTest, APreferencesFileThatIsNoFileIsSetAside) {
 // Saves that were killed left their drafts, which piled up.
 TEST(ClientTest, AStartRemovesTheDraftsOfSavesThatNoRunningClientOwns) {
   namespace fs = std::filesystem;
-  const PackedGame game(Game(Content(), R"(
-    GameMain = {Start = function() Engine.Application.Quit(0) end, Destroy = function() end})")
-                            .path());
+  const PackedGame game = QuitAtOnce();
   ASSERT_EQ(game.Run().status, 0);
   // The process of this test stands for a client that still runs.
   const std::string alive = fmt::format("preferences.cbor.{}.tmp", getpid());
