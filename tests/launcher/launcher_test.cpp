@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "base/error.h"
@@ -316,6 +319,32 @@ TEST_F(LauncherTest, AnUnreadableMarkDropsTheCacheAsUnfinished) {
   TakeLines("unfinished.txt");
   EXPECT_FALSE(fs::exists(dir() / "data/res/unfinished.txt"));
   EXPECT_EQ(RequestsFor(kScripts), 2);
+}
+
+// Before any version is recorded, an unreadable mark read as that version, and could not go; a
+// FIFO blocked the start.
+TEST_F(LauncherTest, AnUnreadableMarkOfAFirstUpdateDropsTheCache) {
+  const fs::path mark = dir() / "data/res/unfinished.txt";
+  const std::function<void()> marks[] = {
+      [&] { dir().Write("data/res/unfinished.txt/inside", "1.0.1"); },
+      [&] {
+        dir().Write("data/elsewhere/inside", "1.0.1");
+        fs::create_directory_symlink(dir() / "data/elsewhere", mark);
+      },
+      [&] { ASSERT_EQ(mkfifo(mark.c_str(), 0600), 0); },
+  };
+  for (const auto& make : marks) {
+    fs::remove_all(dir() / "data/res");
+    dir().Write("data/res/luascripts/lua.ab", "half");  // what the first update left
+    make();
+    Restart();
+    EXPECT_EQ(Launch(), "你有 0.0 M 资源需要热更!");
+    EXPECT_EQ(Finish(), "version 1.0.1");
+    TakeLines("unfinished.txt");
+    EXPECT_TRUE(fs::is_regular_file(dir() / "data/res/version.ab"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(mark)));
+  }
+  EXPECT_TRUE(fs::exists(dir() / "data/elsewhere/inside"));
 }
 
 TEST_F(LauncherTest, AnUnreadableLocalRecordMeansEverythingIsFetched) {

@@ -7,6 +7,7 @@
 #include "core/config/system_config.h"
 #include "core/io/file_utils.h"
 #include "core/log/glog.h"
+#include "engine/device/stored_file.h"
 #include "launcher/update/resource_files.h"
 
 namespace tz {
@@ -19,19 +20,25 @@ std::string ResourceCache::PathOf(std::string_view name) {
 
 namespace {
 
+// No version text holds a line feed, so this equals none, and no version that is recorded either.
+constexpr char kUnreadable[] = "\n";
+
 std::optional<std::string> MarkedVersion() {
   std::error_code ignored;
   const std::string mark = ResourceCache::PathOf(ResourceCache::kUnfinishedMark);
-  if (!fs::exists(mark, ignored)) return std::nullopt;
+  if (!fs::exists(fs::symlink_status(mark, ignored))) return std::nullopt;
   try {
-    return base::ReadFile(mark);
+    return engine::stored_file::Read(mark, engine::stored_file::kMarkBytes);
   } catch (const base::Error& error) {
     // An update of a version that no longer shows, which then counts as cut short: the cache is
     // dropped, the mark with it, and the next update fetches all it needs.
     GLog::Warning(fmt::format("{}; the update it marks counts as unfinished", error.what()));
-    return std::string();
+    return kUnreadable;
   }
 }
+
+// Whatever it is: a file, a folder with files, a link, a FIFO.
+void RemoveMark() { fs::remove_all(ResourceCache::PathOf(ResourceCache::kUnfinishedMark)); }
 
 }  // namespace
 
@@ -39,7 +46,7 @@ std::optional<std::string> ResourceCache::UnfinishedVersion() {
   std::optional<std::string> version = MarkedVersion();
   // Cut short between recording the version and removing the mark: the update is whole.
   if (version && *version == ReadVersion(PathOf(kVersionFile))) {
-    fs::remove(PathOf(kUnfinishedMark));
+    RemoveMark();
     return std::nullopt;
   }
   return version;
@@ -47,7 +54,11 @@ std::optional<std::string> ResourceCache::UnfinishedVersion() {
 
 void ResourceCache::Install(const std::string& from, std::string_view name,
                             std::string_view version) {
-  if (MarkedVersion() != version) FileUtils::CreateFile(PathOf(kUnfinishedMark), version);
+  const std::optional<std::string> marked = MarkedVersion();
+  if (marked != version) {
+    if (marked) RemoveMark();
+    FileUtils::CreateFile(PathOf(kUnfinishedMark), version);
+  }
   const std::string to = PathOf(name);
   fs::create_directories(fs::path(to).parent_path());
   std::error_code error;
@@ -59,7 +70,7 @@ void ResourceCache::Install(const std::string& from, std::string_view name,
 void ResourceCache::Record(std::string_view manifest_bundle, std::string_view version_bundle) {
   FileUtils::CreateFile(PathOf(kBuildInfoFile), manifest_bundle);
   FileUtils::CreateFile(PathOf(kVersionFile), version_bundle);
-  fs::remove(PathOf(kUnfinishedMark));
+  RemoveMark();
 }
 
 // What calls for the deletion goes last, so that one which is cut short is done again.
