@@ -214,17 +214,42 @@ TEST_F(UntrustedServerTest, IsAskedForNothingAndRefusingQuits) {
   EXPECT_EQ(engine::Application::exit_status(), 0);
 }
 
-TEST_F(LauncherTest, AFileThatCannotBeStoredIsNoSuccess) {
-  for (const char* obstacle :
-       {"patch/luascripts/lua.ab", "res/luascripts/lua.ab", "res/buildinfo.ab"}) {
+// What stood where the update writes once failed it on every try.
+TEST_F(LauncherTest, WhatStandsInTheUpdatesWayIsSetAside) {
+  const auto folder = [&](const char* path) { dir().Write(fmt::format("data/{}/in", path), ""); };
+  const auto file = [&](const char* path) { dir().Write(fmt::format("data/{}", path), "x"); };
+  const auto fifo = [&](const char* path) {
+    fs::create_directories((dir() / "data" / path).parent_path());
+    ASSERT_EQ(mkfifo((dir() / "data" / path).c_str(), 0600), 0);
+  };
+  const std::pair<const char*, std::function<void(const char*)>> obstacles[] = {
+      {"patch/luascripts/lua.ab", folder},
+      {"res/luascripts/lua.ab", folder},
+      {"res/buildinfo.ab", folder},
+      {"res/version.ab", folder},
+      {"res/version.ab", fifo},
+      {"res", file},
+      {"patch", file},
+      {"res/luascripts", file},
+      {"patch/luascripts", file},
+  };
+  for (const auto& [obstacle, make] : obstacles) {
+    SCOPED_TRACE(obstacle);
     fs::remove_all(dir() / "data/res");
+    fs::remove_all(dir() / "data/patch");
+    make(obstacle);
     Restart();
-    Launch();
-    dir().Write(fmt::format("data/{}/in-the-way", obstacle), "");
-    EXPECT_THAT(Confirm(), HasSubstr("请检查网络")) << obstacle;
-    EXPECT_FALSE(Recorded()) << obstacle;
-    fs::remove_all(dir() / "data" / obstacle);
+    EXPECT_EQ(Launch(), "你有 0.0 M 资源需要热更!");
     EXPECT_EQ(Finish(), "version 1.0.1");
+    EXPECT_EQ(TakeLines("was set aside").size(), 1u);
+    TakeLines("unfinished.txt");
+    // The game empties the download folder of its files when it starts.
+    const fs::path aside = dir() / "data" / (obstacle + std::string(".damaged"));
+    if (!std::string_view(obstacle).starts_with("patch")) {
+      EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+    }
+    Restart();
+    EXPECT_EQ(Launch(), "version 1.0.1");
   }
 }
 

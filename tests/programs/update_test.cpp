@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <csignal>
 #include <thread>
 
@@ -87,6 +89,33 @@ TEST_F(UpdateTest, OnThePublishersPlatformTheAppConfigurationNamesTheServer) {
   const PackedGame game(Release("1.0.0", "http://127.0.0.1:1").path());
   Publish(Release("1.0.1", "http://127.0.0.1:1"), "publisher");
   EXPECT_EQ(Play(game), "1.0.1\n");
+}
+
+// Each retry logged the same failure with its stack.
+TEST_F(UpdateTest, ADataFolderThatCannotBeWrittenIsNamedOnce) {
+  Nginx nginx(site.path());
+  const PackedGame game(Release("1.0.0", nginx.Url()).path());
+  Publish(Release("1.0.1", nginx.Url()));
+  fs::create_directories(game.data() / "logs");  // which can be written
+  fs::permissions(game.data(), fs::perms::owner_read | fs::perms::owner_exec);
+  // Tests run as root, whom permissions do not stop.
+  std::vector<std::string> command = {"setpriv", "--bounding-set",
+                                      "-dac_override,-dac_read_search"};
+  for (const std::string& part :
+       game.Command({"--headless", "--fast", "--tap", "middle", "--frames", "400"}))
+    command.push_back(part);
+  const Process::Result run = Process(command).Wait();
+  fs::permissions(game.data(), fs::perms::owner_all);
+  EXPECT_EQ(run.status, 0) << run.err;
+
+  const std::string log = game.Log();
+  for (const std::string& line :
+       {fmt::format("[ERROR]: cannot write in {}: Permission denied\n", game.data().string()),
+        std::string("[ERROR]: a file of the update has used up its tries\n")}) {
+    EXPECT_THAT(log, testing::HasSubstr(line));
+    EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+  }
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("(at ")));
 }
 
 class KilledUpdateTest : public UpdateTest, public testing::WithParamInterface<const char*> {};

@@ -24,4 +24,9 @@ std::string Read(const std::string& path, int64_t max_bytes);
 // cannot.
 void SetAside(const std::string& path, std::string_view why);
 
+// Makes room to write the file `path` below the folder `root`: an entry on the way that is not a
+// folder, or one that is a folder or no file where the file goes, is set aside. Throws when it
+// cannot; does nothing for a path outside `root`.
+void ClearWay(const std::string& root, const std::string& path);
+
 }  // namespace engine::stored_file

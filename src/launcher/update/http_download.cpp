@@ -4,7 +4,10 @@
 
 #include <filesystem>
 
+#include "base/error.h"
 #include "core/log/glog.h"
+#include "engine/application.h"
+#include "engine/device/stored_file.h"
 #include "engine/web/web_request.h"
 #include "launcher/screens/update_confirm_view.h"
 
@@ -12,6 +15,21 @@ namespace tz {
 
 namespace fs = std::filesystem;
 using engine::WebRequest;
+
+namespace {
+
+// The folder that could not be written: the deepest of those on the way to `path` that exist.
+std::string Blocking(fs::path path) {
+  std::error_code ignored;
+  while (!fs::exists(path, ignored) && path.has_relative_path()) path = path.parent_path();
+  return path.string();
+}
+
+std::string Unwritable(const fs::filesystem_error& error) {
+  return fmt::format("cannot write in {}: {}", Blocking(error.path1()), error.code().message());
+}
+
+}  // namespace
 
 void HttpDownload::AddDownloadQueue(DownloadTask task) {
   queue_.push_back(std::make_shared<DownloadTask>(std::move(task)));
@@ -66,8 +84,7 @@ engine::Routine HttpDownload::Run(std::shared_ptr<void> token) {
 }
 
 engine::Routine HttpDownload::BreakPointDownload(std::shared_ptr<DownloadTask> task) {
-  std::error_code ignored;  // the request reports a file that it cannot write
-  fs::create_directories(fs::path(task->FilePath).parent_path(), ignored);
+  if (!MakeRoom(*task)) co_return AskToReconnect("信号中断,请检查网络!!");
 
   // Digesting the body as it comes spares reading the file again.
   const std::shared_ptr<WebRequest> request =
@@ -82,6 +99,10 @@ engine::Routine HttpDownload::BreakPointDownload(std::shared_ptr<DownloadTask> t
 
   using Result = WebRequest::Result;
   if (request->result() == Result::kStalled) co_return AskToReconnect("信号太弱,请检查网络!");
+  if (request->result() == Result::kWriteError) {
+    ReportUnwritable(request->error());
+    co_return AskToReconnect("信号中断,请检查网络!!");
+  }
   if (request->failed() && request->result() != Result::kTooLarge) {
     GLog::Error(fmt::format("{}:{}", request->error(), task->Url), true);
     co_return AskToReconnect("信号中断,请检查网络!!");
@@ -89,11 +110,33 @@ engine::Routine HttpDownload::BreakPointDownload(std::shared_ptr<DownloadTask> t
   DownloadComplete(task, !request->failed() && task->DownloadCompleteCheckMd5(request->md5()));
 }
 
+// Whatever stands where the file goes is set aside; a folder that cannot be written is named.
+bool HttpDownload::MakeRoom(const DownloadTask& task) {
+  try {
+    engine::stored_file::ClearWay(engine::Application::persistent_data_path(), task.FilePath);
+    fs::create_directories(fs::path(task.FilePath).parent_path());
+    return true;
+  } catch (const fs::filesystem_error& error) {
+    ReportUnwritable(Unwritable(error));
+  } catch (const base::Error& error) {
+    ReportUnwritable(error.what());
+  }
+  return false;
+}
+
+// Once: every retry meets the same folder.
+void HttpDownload::ReportUnwritable(const std::string& line) {
+  if (std::exchange(unwritable_, line) != line) GLog::Error(line);
+}
+
 void HttpDownload::DownloadComplete(const std::shared_ptr<DownloadTask>& task, bool passed) {
   if (passed) {
     if (!queue_.empty() && queue_.front() == task) queue_.pop_front();
     try {
       return task->CompleteFunc(*task);
+    } catch (const fs::filesystem_error& error) {
+      ReportUnwritable(Unwritable(error));
+      queue_.push_front(task);
     } catch (const std::exception& error) {
       GLog::Error(fmt::format("{}:{}", error.what(), task->Url), true);
       queue_.push_front(task);

@@ -71,12 +71,15 @@ class HttpDownload : public Single<HttpDownload> {
   engine::Routine BreakPointDownload(std::shared_ptr<DownloadTask> task);
   void DownloadComplete(const std::shared_ptr<DownloadTask>& task, bool passed);
   static void DownloadFail(const DownloadTask& task);
+  bool MakeRoom(const DownloadTask& task);
+  void ReportUnwritable(const std::string& line);
 
   engine::Handle<engine::Component> host_;
   std::deque<std::shared_ptr<DownloadTask>> queue_;
   std::weak_ptr<void> running_;  // held by the run, so it lapses however that ends
   bool started_ = false;
   bool paused_ = false;
+  std::string unwritable_;  // what was last said of a folder that cannot be written
   base::Action on_success_;
   base::Action on_failure_;
 };

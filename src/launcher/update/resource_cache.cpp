@@ -7,6 +7,7 @@
 #include "core/config/system_config.h"
 #include "core/io/file_utils.h"
 #include "core/log/glog.h"
+#include "engine/application.h"
 #include "engine/device/stored_file.h"
 #include "launcher/update/resource_files.h"
 
@@ -40,6 +41,11 @@ std::optional<std::string> MarkedVersion() {
 // Whatever it is: a file, a folder with files, a link, a FIFO.
 void RemoveMark() { fs::remove_all(ResourceCache::PathOf(ResourceCache::kUnfinishedMark)); }
 
+// The update writes there whatever stood in its way.
+void ClearWay(const std::string& path) {
+  engine::stored_file::ClearWay(engine::Application::persistent_data_path(), path);
+}
+
 }  // namespace
 
 std::optional<std::string> ResourceCache::UnfinishedVersion() {
@@ -57,9 +63,11 @@ void ResourceCache::Install(const std::string& from, std::string_view name,
   const std::optional<std::string> marked = MarkedVersion();
   if (marked != version) {
     if (marked) RemoveMark();
+    ClearWay(PathOf(kUnfinishedMark));
     FileUtils::CreateFile(PathOf(kUnfinishedMark), version);
   }
   const std::string to = PathOf(name);
+  ClearWay(to);
   fs::create_directories(fs::path(to).parent_path());
   std::error_code error;
   fs::rename(from, to, error);
@@ -68,7 +76,9 @@ void ResourceCache::Install(const std::string& from, std::string_view name,
 }
 
 void ResourceCache::Record(std::string_view manifest_bundle, std::string_view version_bundle) {
+  ClearWay(PathOf(kBuildInfoFile));
   FileUtils::CreateFile(PathOf(kBuildInfoFile), manifest_bundle);
+  ClearWay(PathOf(kVersionFile));
   FileUtils::CreateFile(PathOf(kVersionFile), version_bundle);
   RemoveMark();
 }
