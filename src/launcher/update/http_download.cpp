@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "core/log/glog.h"
 #include "engine/application.h"
+#include "engine/device/console.h"
 #include "engine/device/stored_file.h"
 #include "engine/web/web_request.h"
 #include "launcher/screens/update_confirm_view.h"
@@ -98,16 +99,26 @@ engine::Routine HttpDownload::BreakPointDownload(std::shared_ptr<DownloadTask> t
   }
 
   using Result = WebRequest::Result;
-  if (request->result() == Result::kStalled) co_return AskToReconnect("信号太弱,请检查网络!");
+  if (request->result() == Result::kStalled) {
+    Say(*task, fmt::format("nothing came for {} seconds", kStallSeconds));
+    co_return AskToReconnect("信号太弱,请检查网络!");
+  }
   if (request->result() == Result::kWriteError) {
     ReportUnwritable(request->error());
     co_return AskToReconnect("信号中断,请检查网络!!");
   }
   if (request->failed() && request->result() != Result::kTooLarge) {
-    GLog::Error(fmt::format("{}:{}", request->error(), task->Url), true);
+    GLog::Error(fmt::format("{}:{}", request->error(), task->Url), true,
+                Failed(*task, request->error()));
     co_return AskToReconnect("信号中断,请检查网络!!");
   }
-  DownloadComplete(task, !request->failed() && task->DownloadCompleteCheckMd5(request->md5()));
+  const bool passed = !request->failed() && task->DownloadCompleteCheckMd5(request->md5());
+  if (request->failed()) {
+    Say(*task, request->error());
+  } else if (!passed) {
+    Say(*task, "its digest does not match");
+  }
+  DownloadComplete(task, passed);
 }
 
 // Whatever stands where the file goes is set aside; a folder that cannot be written is named.
@@ -124,6 +135,15 @@ bool HttpDownload::MakeRoom(const DownloadTask& task) {
   return false;
 }
 
+std::string HttpDownload::Failed(const DownloadTask& task, std::string_view cause) {
+  const std::string line = fmt::format("cannot fetch {} from {}: {}", task.Name, task.Url, cause);
+  return std::exchange(said_, line) == line ? "" : line;
+}
+
+void HttpDownload::Say(const DownloadTask& task, std::string_view cause) {
+  if (const std::string line = Failed(task, cause); !line.empty()) engine::Console::Note(line);
+}
+
 // Once: every retry meets the same folder.
 void HttpDownload::ReportUnwritable(const std::string& line) {
   if (std::exchange(unwritable_, line) != line) GLog::Error(line);
@@ -138,7 +158,7 @@ void HttpDownload::DownloadComplete(const std::shared_ptr<DownloadTask>& task, b
       ReportUnwritable(Unwritable(error));
       queue_.push_front(task);
     } catch (const std::exception& error) {
-      GLog::Error(fmt::format("{}:{}", error.what(), task->Url), true);
+      GLog::Error(fmt::format("{}:{}", error.what(), task->Url), true, Failed(*task, error.what()));
       queue_.push_front(task);
     }
   }
