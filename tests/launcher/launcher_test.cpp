@@ -251,6 +251,13 @@ TEST_F(LauncherTest, WhatStandsInTheUpdatesWayIsSetAside) {
     Restart();
     EXPECT_EQ(Launch(), "version 1.0.1");
   }
+  // With nothing to fetch, the game still makes the download folder.
+  fs::remove_all(dir() / "data/patch");
+  dir().Write("data/patch", "x");
+  Restart();
+  EXPECT_EQ(Launch(), "version 1.0.1");
+  EXPECT_EQ(TakeLines("was set aside").size(), 1u);
+  EXPECT_TRUE(fs::is_directory(dir() / "data/patch"));
 }
 
 TEST_F(LauncherTest, ARestartDuringATransferLeavesOneRun) {

@@ -72,20 +72,22 @@ void SetAside(const std::string& path, std::string_view why) {
 
 void ClearWay(const std::string& root, const std::string& path) {
   namespace fs = std::filesystem;
-  const fs::path below = fs::path(path).lexically_relative(root);
+  const bool folder = path.ends_with('/');
+  const fs::path below =
+      fs::path(folder ? path.substr(0, path.size() - 1) : path).lexically_relative(root);
   if (below.empty() || *below.begin() == "..") return;
   fs::path at = root;
   for (auto part = below.begin(); part != below.end(); ++part) {
     at /= *part;
-    const bool last = std::next(part) == below.end();
+    const bool file = !folder && std::next(part) == below.end();
     std::error_code error;
     const fs::file_status own = fs::symlink_status(at, error);
     if (!fs::exists(own)) return;
     const fs::file_status target = fs::status(at, error);
-    if (last ? fs::is_regular_file(target) || fs::is_symlink(own) : fs::is_directory(target)) {
+    if (file ? fs::is_regular_file(target) || fs::is_symlink(own) : fs::is_directory(target)) {
       continue;
     }
-    SetAside(at.string(), last ? "a file should stand there" : "a folder should stand there");
+    SetAside(at.string(), file ? "a file should stand there" : "a folder should stand there");
     return;
   }
 }

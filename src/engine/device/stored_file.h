@@ -12,7 +12,7 @@ namespace engine::stored_file {
 // The most bytes of each kind.
 inline constexpr int64_t kPreferencesBytes = 16 << 20;
 inline constexpr int64_t kMarkBytes = 4 << 10;      // a version text
-inline constexpr int64_t kIndexBytes = 64 << 20;    // version file, build and dependency manifests
+inline constexpr int64_t kIndexBytes = 64 << 20;    // a version file or a build manifest
 inline constexpr int64_t kBundleBytes = 256 << 20;  // any other bundle
 inline constexpr int64_t kLogBytes = 64 << 20;
 
@@ -24,9 +24,9 @@ std::string Read(const std::string& path, int64_t max_bytes);
 // cannot.
 void SetAside(const std::string& path, std::string_view why);
 
-// Makes room to write the file `path` below the folder `root`: an entry on the way that is not a
-// folder, or one that is a folder or no file where the file goes, is set aside. Throws when it
-// cannot; does nothing for a path outside `root`.
+// Makes room to write the file `path`, or the folder when it ends in "/", below the folder `root`:
+// an entry on the way that is not a folder, or one that is no file where a file goes, is set aside.
+// Throws when it cannot; does nothing for a path outside `root`.
 void ClearWay(const std::string& root, const std::string& path);
 
 }  // namespace engine::stored_file
