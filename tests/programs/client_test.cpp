@@ -232,6 +232,33 @@ TEST(ClientTest, APreferencesFileThatIsNoFileIsSetAside) {
   }
 }
 
+// Opening a FIFO in its place to append waited for a reader for ever.
+TEST(ClientTest, ALogFileThatIsNoFileIsSetAside) {
+  namespace fs = std::filesystem;
+  const PackedGame game = QuitAtOnce();
+  ASSERT_EQ(game.Run().status, 0);
+  std::vector<fs::path> days;
+  for (const fs::directory_entry& entry : fs::directory_iterator(game.data() / "logs"))
+    days.push_back(entry.path());
+  ASSERT_EQ(days.size(), 1u);
+  const fs::path day = days.front();
+  const std::function<void()> kinds[] = {
+      [&] { ASSERT_EQ(mkfifo(day.c_str(), 0600), 0); },
+      [&] { fs::create_symlink("/dev/zero", day); },
+      [&] { fs::create_directories(day / "inside"); },
+  };
+  for (const auto& make : kinds) {
+    fs::remove_all(day);
+    fs::remove_all(day.string() + ".damaged");
+    make();
+    const Process::Result run = Process(game.Command({"--headless", "--fast"})).Wait(60);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(day.filename().string() + " is damaged and was set aside"));
+    EXPECT_TRUE(fs::is_regular_file(day));
+    EXPECT_THAT(base::ReadFile(day), HasSubstr("game_start"));
+  }
+}
+
 // Saves that were killed left their drafts, which piled up.
 TEST(ClientTest, AStartRemovesTheDraftsOfSavesThatNoRunningClientOwns) {
   namespace fs = std::filesystem;
