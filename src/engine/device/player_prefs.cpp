@@ -122,6 +122,11 @@ class Store {
     if (!changed_) return;
     std::string bytes;
     json::to_cbor(values_, bytes);
+    // One that the next start would refuse is not written: the last that was stays.
+    if (std::ssize(bytes) > stored_file::kPreferencesBytes) {
+      base::Throw("cannot save {}: it would hold {} bytes, and at most {} are kept", path_,
+                  bytes.size(), stored_file::kPreferencesBytes);
+    }
     base::ReplaceFile(path_, bytes);
     changed_ = false;
   }
