@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -100,9 +101,9 @@ TEST_F(UpdateTest, ADataFolderThatCannotBeWrittenIsNamedOnce) {
   Publish(Release("1.0.1", nginx.Url()));
   fs::create_directories(game.data() / "logs");  // which can be written
   fs::permissions(game.data(), fs::perms::owner_read | fs::perms::owner_exec);
-  // Tests run as root, whom permissions do not stop.
-  std::vector<std::string> command = {"setpriv", "--bounding-set",
-                                      "-dac_override,-dac_read_search"};
+  // Permissions do not stop root, unless it gives up overriding them.
+  std::vector<std::string> command;
+  if (geteuid() == 0) command = {"setpriv", "--bounding-set", "-dac_override,-dac_read_search"};
   for (const std::string& part :
        game.Command({"--headless", "--fast", "--tap", "middle", "--frames", "400"}))
     command.push_back(part);
