@@ -9,8 +9,6 @@
 #include "assets/loading/asset_loader.h"
 #include "base/error.h"
 #include "core/log/glog.h"
-#include "engine/device/console.h"
-#include "engine/device/device.h"
 #include "engine/device/time.h"
 
 namespace tz {
@@ -104,9 +102,7 @@ void LuaManager::RunEntry(std::string_view call) {
 
 void LuaManager::ReportError(const std::exception& error) {
   const std::string text = ScriptErrorText(error);
-  GLog::Error(text, true);
-  // Only the editor echoes the log, and a game that does not start should say why.
-  if (!engine::Device::Get().is_editor) engine::Console::Error(text);
+  GLog::Error(text, true);  // which the terminal shows too
 }
 
 void LuaManager::LoadScript(std::string_view script_name) {

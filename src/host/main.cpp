@@ -23,6 +23,8 @@
 #include "engine/application.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manifest.h"
+#include "engine/device/console.h"
+#include "engine/device/stored_file.h"
 #include "engine/device/time.h"
 #include "engine/object/type_builder.h"
 #include "host/debug/gui_debug.h"
@@ -98,6 +100,11 @@ void Main::StartGame() {
                     from_bundles ? SystemConfig::OutsideResPath() : "Assets/_Assets/",
                     &StartPreLoad);
 
+  // A file in the folder's place is set aside.
+  engine::Guarded([] {
+    engine::stored_file::ClearWay(engine::Application::persistent_data_path(),
+                                  SystemConfig::DownPath() + "/");
+  });
   FileUtils::Delete(SystemConfig::DownPath(), std::nullopt, true);
   FileUtils::CreateDirectory(SystemConfig::DownPath());
 }

@@ -60,7 +60,9 @@ TEST_F(LogTest, WritesTheLevelsThatAreOnWithTimeAndTag) {
                                                ".{8} \\[WARNING\\]: two\n"
                                                ".{8} \\[ERROR\\]: \n"
                                                ".{8} \\[INFO\\]: three\n"));
-  EXPECT_THAT(TakeLines(), testing::IsEmpty());
+  // What went wrong shows on the terminal too, as it stands in the file.
+  EXPECT_THAT(TakeLines(), ElementsAre(MatchesRegex(".{8} \\[WARNING\\]: two"),
+                                       MatchesRegex(".{8} \\[ERROR\\]: ")));
 }
 
 TEST_F(LogTest, EchoesToTheConsoleInTheEditor) {
@@ -77,6 +79,7 @@ TEST_F(LogTest, TheStackBeginsAtTheCallerAndNeverFollowsAnInfoLine) {
   EXPECT_THAT(log, ContainsRegex("broken\n\n tz::Culprit.Complain\\(\\)    "
                                  "\\(at [^\n]*log_test.cpp : [1-9][0-9]*\\)\n"));
   EXPECT_THAT(log, EndsWith(" [INFO]: done\n"));
+  EXPECT_THAT(TakeLines(), ElementsAre(MatchesRegex(".{8} \\[ERROR\\]: broken")));
 }
 
 TEST_F(LogTest, AnExceptionShowsItsMessageAndTheInnermostTrace) {
@@ -90,6 +93,7 @@ TEST_F(LogTest, AnExceptionShowsItsMessageAndTheInnermostTrace) {
     GLog::Except(error);
   }
   EXPECT_THAT(GLog::GetLogInfo(), HasSubstr(" [EXCEPT]: outer<inner trace>\n\n "));
+  EXPECT_THAT(TakeLines(), ElementsAre(MatchesRegex(".{8} \\[EXCEPT\\]: outer")));
 }
 
 TEST_F(LogTest, ClosingKeepsEveryLineOfEveryThreadInOrder) {

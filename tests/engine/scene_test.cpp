@@ -374,6 +374,19 @@ TEST_F(SceneTest, QuitAndSignalsFinishTheFrame) {
   }
 }
 
+// The next start would have set aside all of them.
+TEST_F(SceneTest, PreferencesTooLargeToBeReadBackAreNotSaved) {
+  PlayerPrefs::SetInt("kept", 1);
+  PlayerPrefs::Save();
+  PlayerPrefs::SetString("large", std::string(16 << 20, 'x'));
+  PlayerPrefs::SetInt("kept", 2);
+  EXPECT_THROW(PlayerPrefs::Save(), base::Error);
+  Restart();  // which tries once more
+  ExpectLogged("at most 16777216 are kept");
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("large"));
+}
+
 TEST_F(SceneTest, PreferencesSurviveARestartAndADamagedFile) {
   PlayerPrefs::SetFloat("volume", 1);
   PlayerPrefs::SetString("bytes", std::string("\xff\0a", 3));

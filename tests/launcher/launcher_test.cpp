@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "base/error.h"
@@ -239,18 +242,50 @@ TEST_F(UntrustedServerTest, IsAskedForNothingAndRefusingQuits) {
   EXPECT_EQ(engine::Application::exit_status(), 0);
 }
 
-TEST_F(LauncherTest, AFileThatCannotBeStoredIsNoSuccess) {
-  for (const char* obstacle :
-       {"patch/luascripts/lua.ab", "res/luascripts/lua.ab", "res/buildinfo.ab"}) {
+// What stood where the update writes once failed it on every try.
+TEST_F(LauncherTest, WhatStandsInTheUpdatesWayIsSetAside) {
+  const auto folder = [&](const char* path) { dir().Write(fmt::format("data/{}/in", path), ""); };
+  const auto file = [&](const char* path) { dir().Write(fmt::format("data/{}", path), "x"); };
+  const auto fifo = [&](const char* path) {
+    fs::create_directories((dir() / "data" / path).parent_path());
+    ASSERT_EQ(mkfifo((dir() / "data" / path).c_str(), 0600), 0);
+  };
+  const std::pair<const char*, std::function<void(const char*)>> obstacles[] = {
+      {"patch/luascripts/lua.ab", folder},
+      {"res/luascripts/lua.ab", folder},
+      {"res/buildinfo.ab", folder},
+      {"res/version.ab", folder},
+      {"res/version.ab", fifo},
+      {"res", file},
+      {"patch", file},
+      {"res/luascripts", file},
+      {"patch/luascripts", file},
+  };
+  for (const auto& [obstacle, make] : obstacles) {
+    SCOPED_TRACE(obstacle);
     fs::remove_all(dir() / "data/res");
+    fs::remove_all(dir() / "data/patch");
+    make(obstacle);
     Restart();
-    Launch();
-    dir().Write(fmt::format("data/{}/in-the-way", obstacle), "");
-    EXPECT_THAT(Confirm(), HasSubstr("请检查网络")) << obstacle;
-    EXPECT_FALSE(Recorded()) << obstacle;
-    fs::remove_all(dir() / "data" / obstacle);
+    EXPECT_EQ(Launch(), "你有 0.0 M 资源需要热更!");
     EXPECT_EQ(Finish(), "version 1.0.1");
+    EXPECT_EQ(TakeLines("was set aside").size(), 1u);
+    TakeLines("unfinished.txt");
+    // The game empties the download folder of its files when it starts.
+    const fs::path aside = dir() / "data" / (obstacle + std::string(".damaged"));
+    if (!std::string_view(obstacle).starts_with("patch")) {
+      EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+    }
+    Restart();
+    EXPECT_EQ(Launch(), "version 1.0.1");
   }
+  // With nothing to fetch, the game still makes the download folder.
+  fs::remove_all(dir() / "data/patch");
+  dir().Write("data/patch", "x");
+  Restart();
+  EXPECT_EQ(Launch(), "version 1.0.1");
+  EXPECT_EQ(TakeLines("was set aside").size(), 1u);
+  EXPECT_TRUE(fs::is_directory(dir() / "data/patch"));
 }
 
 TEST_F(LauncherTest, ARestartDuringATransferLeavesOneRun) {
@@ -344,6 +379,32 @@ TEST_F(LauncherTest, AnUnreadableMarkDropsTheCacheAsUnfinished) {
   TakeLines("unfinished.txt");
   EXPECT_FALSE(fs::exists(dir() / "data/res/unfinished.txt"));
   EXPECT_EQ(RequestsFor(kScripts), 2);
+}
+
+// Before any version is recorded, an unreadable mark read as that version, and could not go; a
+// FIFO blocked the start.
+TEST_F(LauncherTest, AnUnreadableMarkOfAFirstUpdateDropsTheCache) {
+  const fs::path mark = dir() / "data/res/unfinished.txt";
+  const std::function<void()> marks[] = {
+      [&] { dir().Write("data/res/unfinished.txt/inside", "1.0.1"); },
+      [&] {
+        dir().Write("data/elsewhere/inside", "1.0.1");
+        fs::create_directory_symlink(dir() / "data/elsewhere", mark);
+      },
+      [&] { ASSERT_EQ(mkfifo(mark.c_str(), 0600), 0); },
+  };
+  for (const auto& make : marks) {
+    fs::remove_all(dir() / "data/res");
+    dir().Write("data/res/luascripts/lua.ab", "half");  // what the first update left
+    make();
+    Restart();
+    EXPECT_EQ(Launch(), "你有 0.0 M 资源需要热更!");
+    EXPECT_EQ(Finish(), "version 1.0.1");
+    TakeLines("unfinished.txt");
+    EXPECT_TRUE(fs::is_regular_file(dir() / "data/res/version.ab"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(mark)));
+  }
+  EXPECT_TRUE(fs::exists(dir() / "data/elsewhere/inside"));
 }
 
 TEST_F(LauncherTest, AnUnreadableLocalRecordMeansEverythingIsFetched) {

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
@@ -232,6 +236,87 @@ TEST(ClientTest, APreferencesFileOfNothingButNestingIsSetAsideAndTheDefaultsHold
     EXPECT_TRUE(base::ReadFile(game.data() / "preferences.cbor") == defaults);
   }
   EXPECT_EQ(game.Run().err, "");
+}
+
+PackedGame QuitAtOnce() {
+  return PackedGame(Game(Content(),
+                         "GameMain = {Start = function() Engine.Application.Quit(0) end, "
+                         "Destroy = function() end}")
+                        .path());
+}
+
+// A FIFO in its place once blocked every start, and a link to a device read until the process was
+// killed.
+TEST(ClientTest, APreferencesFileThatIsNoFileIsSetAside) {
+  namespace fs = std::filesystem;
+  const PackedGame game = QuitAtOnce();
+  ASSERT_EQ(game.Run().status, 0);
+  const fs::path file = game.data() / "preferences.cbor";
+  const std::string defaults = base::ReadFile(file);
+  const std::pair<std::string, std::function<void()>> kinds[] = {
+      {"it is not a file", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"it is not a file", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"it is not a file", [&] { fs::create_directories(file / "inside"); }},
+      {"at most 16777216 are taken",
+       [&] { base::WriteFile(file, std::string((16 << 20) + 1, '\xa0')); }},
+  };
+  for (const auto& [reason, make] : kinds) {
+    SCOPED_TRACE(reason);
+    fs::remove(file);
+    make();
+    const Process::Result run = Process(game.Command({"--headless", "--fast"})).Wait(60);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("preferences.cbor is damaged and was set aside: "));
+    EXPECT_THAT(run.err, HasSubstr(reason));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(game.data() / "preferences.cbor.damaged")));
+    EXPECT_TRUE(base::ReadFile(file) == defaults);
+  }
+}
+
+// Opening a FIFO in its place to append waited for a reader for ever.
+TEST(ClientTest, ALogFileThatIsNoFileIsSetAside) {
+  namespace fs = std::filesystem;
+  const PackedGame game = QuitAtOnce();
+  ASSERT_EQ(game.Run().status, 0);
+  std::vector<fs::path> days;
+  for (const fs::directory_entry& entry : fs::directory_iterator(game.data() / "logs"))
+    days.push_back(entry.path());
+  ASSERT_EQ(days.size(), 1u);
+  const fs::path day = days.front();
+  const std::function<void()> kinds[] = {
+      [&] { ASSERT_EQ(mkfifo(day.c_str(), 0600), 0); },
+      [&] { fs::create_symlink("/dev/zero", day); },
+      [&] { fs::create_directories(day / "inside"); },
+  };
+  for (const auto& make : kinds) {
+    fs::remove_all(day);
+    fs::remove_all(day.string() + ".damaged");
+    make();
+    const Process::Result run = Process(game.Command({"--headless", "--fast"})).Wait(60);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(day.filename().string() + " is damaged and was set aside"));
+    EXPECT_TRUE(fs::is_regular_file(day));
+    EXPECT_THAT(base::ReadFile(day), HasSubstr("game_start"));
+  }
+}
+
+// Saves that were killed left their drafts, which piled up.
+TEST(ClientTest, AStartRemovesTheDraftsOfSavesThatNoRunningClientOwns) {
+  namespace fs = std::filesystem;
+  const PackedGame game = QuitAtOnce();
+  ASSERT_EQ(game.Run().status, 0);
+  // The process of this test stands for a client that still runs.
+  const std::string alive = fmt::format("preferences.cbor.{}.tmp", getpid());
+  for (const std::string& name : {alive, std::string("preferences.cbor.999999999.tmp"),
+                                  std::string("preferences.cbor.2147483646.tmp")}) {
+    base::WriteFile(game.data() / name, "draft");
+  }
+  EXPECT_EQ(game.Run().status, 0);
+  std::vector<std::string> drafts;
+  for (const fs::directory_entry& entry : fs::directory_iterator(game.data())) {
+    if (entry.path().extension() == ".tmp") drafts.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(drafts, testing::ElementsAre(alive));
 }
 
 TEST(ClientTest, TheSampleRunsCleanlyInTheDefaultDataFolder) {

@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "base/file_stamp.h"
@@ -132,6 +134,66 @@ TEST_F(UpdateTest, AManifestThatInflatesIsRefusedWithinLittleMemory) {
   RecordProperty("seconds", std::to_string(took.count()));
   RecordProperty("peak_kilobytes", std::to_string(run.peak_kilobytes));
   RecordProperty("peak_kilobytes_when_missing", std::to_string(missing.peak_kilobytes));
+}
+
+// Each retry logged the same failure with its stack.
+TEST_F(UpdateTest, ADataFolderThatCannotBeWrittenIsNamedOnce) {
+  Nginx nginx(site.path());
+  const PackedGame game(Release("1.0.0", nginx.Url()).path());
+  Publish(Release("1.0.1", nginx.Url()));
+  fs::create_directories(game.data() / "logs");  // which can be written
+  fs::permissions(game.data(), fs::perms::owner_read | fs::perms::owner_exec);
+  // Permissions do not stop root, unless it gives up overriding them.
+  std::vector<std::string> command;
+  if (geteuid() == 0) command = {"setpriv", "--bounding-set", "-dac_override,-dac_read_search"};
+  for (const std::string& part :
+       game.Command({"--headless", "--fast", "--tap", "middle", "--frames", "400"}))
+    command.push_back(part);
+  const Process::Result run = Process(command).Wait();
+  fs::permissions(game.data(), fs::perms::owner_all);
+  EXPECT_EQ(run.status, 0) << run.err;
+
+  const std::string log = game.Log();
+  for (const std::string& line :
+       {fmt::format("[ERROR]: cannot write in {}: Permission denied\n", game.data().string()),
+        std::string("[ERROR]: a file of the update has used up its tries\n")}) {
+    EXPECT_THAT(log, testing::HasSubstr(line));
+    EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+  }
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("(at ")));
+}
+
+// A failed update printed nothing, and the dialog blames the network whatever the cause.
+TEST_F(UpdateTest, EachFailedFileSaysWhyOnStandardError) {
+  Nginx nginx(site.path());
+  const PackedGame game(Release("1.0.0", nginx.Url()).path());
+  Publish(Release("1.0.1", nginx.Url()));
+  const fs::path file = site / "static/debug/android/v1.0.1/config/新 闻+1.ab";
+  const std::string url =
+      nginx.Url() + "/static/debug/android/v1.0.1/config/%E6%96%B0%20%E9%97%BB%2B1.ab";
+  struct Failure {
+    std::function<void()> make;
+    std::string cause;
+    std::string logged;  // as the log has it
+  };
+  const Failure failures[] = {
+      {[&] { base::WriteFile(file, "changed"); }, "its digest does not match", "下载失败:" + url},
+      {[&] { fs::remove(file); }, "HTTP status 404", "HTTP status 404:" + url + "\n\n "},
+  };
+  for (const Failure& failure : failures) {
+    SCOPED_TRACE(failure.cause);
+    failure.make();
+    const Process::Result run = game.Run({"--tap", "middle", "--frames", "300"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, testing::HasSubstr(fmt::format(
+                             "cannot fetch config/新 闻+1.ab from {}: {}\n", url, failure.cause)));
+    // Each line once, though the file is tried again and again, and none with a stack.
+    std::vector<std::string_view> lines = base::Split(run.err, "\n");
+    std::ranges::sort(lines);
+    EXPECT_EQ(std::ranges::adjacent_find(lines), lines.end()) << run.err;
+    EXPECT_THAT(run.err, testing::Not(testing::HasSubstr("(at ")));
+    EXPECT_THAT(game.Log(), testing::HasSubstr(failure.logged));
+  }
 }
 
 class KilledUpdateTest : public UpdateTest, public testing::WithParamInterface<const char*> {};

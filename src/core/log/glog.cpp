@@ -70,15 +70,37 @@ void GLog::Error(std::string_view message, bool write_stack) {
   if (IsOn(LogLevel::Error)) Log(Tagged(" [ERROR]: ", message), LogLevel::Error, write_stack);
 }
 
+void GLog::Error(std::string_view message, bool write_stack, std::string_view terminal) {
+  if (!IsOn(LogLevel::Error)) return;
+  Write(Tagged(" [ERROR]: ", message), LogLevel::Error, write_stack, terminal);
+}
+
 void GLog::Except(const std::exception& error) {
   if (!IsOn(LogLevel::Except)) return;
-  Log(Tagged(" [EXCEPT]: ", error.what() + InnermostStackTrace(error)), LogLevel::Except, true);
+  const std::string_view what = error.what();
+  // The stack is the trace's: the terminal shows the message alone.
+  const std::string terminal =
+      FormatLocalTime("%H:%M:%S").append(" [EXCEPT]: ").append(what.substr(0, what.find('\n')));
+  Write(Tagged(" [EXCEPT]: ", error.what() + InnermostStackTrace(error)), LogLevel::Except, true,
+        terminal);
 }
 
 void GLog::Log(std::string_view message, LogLevel level, bool write_stack) {
+  Write(message, level, write_stack, std::nullopt);
+}
+
+void GLog::Write(std::string_view message, LogLevel level, bool write_stack,
+                 std::optional<std::string_view> terminal) {
   std::string line = FormatLocalTime("%H:%M:%S").append(message);
+  const bool is_editor = TheLogger().is_editor;
+  const bool went_wrong =
+      level == LogLevel::Warning || level == LogLevel::Error || level == LogLevel::Except;
+  // Outside the editor that shows on the terminal too, in one line; the file keeps the stack.
+  if (went_wrong && !is_editor && terminal != "") {
+    engine::Console::Note(terminal.value_or(std::string_view(line).substr(0, line.find('\n'))));
+  }
   if (write_stack) line.append("\n\n").append(GetStackInfo());
-  if (TheLogger().is_editor) ConsolePrint(line, level);
+  if (is_editor) ConsolePrint(line, level);
   WriteLog(std::move(line));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,14 +15,17 @@ constexpr LogLevel operator|(LogLevel a, LogLevel b) {
 }
 
 // The game's log: one file a day under "<writable data folder>/logs/", echoed to the console in
-// the editor. It starts at its first use, which must be on the main thread; after that any thread
-// may log. `write_stack` appends the caller's frames.
+// the editor. Elsewhere each warning and error shows on standard error too, in one line. It starts
+// at its first use, which must be on the main thread; after that any thread may log. `write_stack`
+// appends the caller's frames.
 class GLog {
  public:
   static void Debug(std::string_view message, bool write_stack = false);  // in the editor only
   static void Info(std::string_view message, bool write_stack = false);   // never with the stack
   static void Warning(std::string_view message, bool write_stack = false);
   static void Error(std::string_view message, bool write_stack = false);
+  // The same, with `terminal` in place of the line that standard error shows; none when empty.
+  static void Error(std::string_view message, bool write_stack, std::string_view terminal);
   static void Except(const std::exception& error);
 
   // `message` begins with its level's tag.
@@ -47,6 +51,10 @@ class GLog {
 
   // Cuts the paths in an engine stack trace down to their part from "/assets/" on.
   static std::string GetEngineStack(std::string_view stack_trace);
+
+ private:
+  static void Write(std::string_view message, LogLevel level, bool write_stack,
+                    std::optional<std::string_view> terminal);
 };
 
 }  // namespace tz

@@ -1,14 +1,18 @@
 #include "core/log/log_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
 
 #include "base/error.h"
-#include "base/files.h"
 #include "core/io/file_utils.h"
 #include "core/utils/local_time.h"
 #include "engine/device/console.h"
+#include "engine/device/stored_file.h"
 
 namespace tz {
 
@@ -16,10 +20,38 @@ CLogWriter::CLogWriter(std::string log_path) : log_path_(std::move(log_path)) {
   engine::Guarded([this] { Start(); });
 }
 
+namespace {
+
+// Opening a FIFO to write waits for a reader, so what is no file is set aside first.
+std::FILE* OpenToAppend(const std::string& path) {
+  const auto open_file = [&] {
+    return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
+                0644);
+  };
+  int fd = open_file();
+  struct stat status = {};
+  if (fd >= 0 && (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+    close(fd);
+    fd = -1;
+    errno = EINVAL;
+  }
+  if (fd < 0 && errno != EACCES && errno != EROFS && errno != ENOSPC) {
+    engine::stored_file::SetAside(path, "it is not a file");
+    fd = open_file();
+  }
+  if (fd < 0) base::Throw("cannot open {}: {}", path, std::generic_category().message(errno));
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* const file = fdopen(fd, "ab");
+  if (!file) close(fd);
+  return file;
+}
+
+}  // namespace
+
 void CLogWriter::Start() {
   FileUtils::CreateDirectory(log_path_);
   file_path_ = log_path_ + fmt::format("l_{}.txt", FormatLocalTime("%Y%m%d"));
-  std::FILE* const file = std::fopen(file_path_.c_str(), "abe");
+  std::FILE* const file = OpenToAppend(file_path_);
   if (!file) base::Throw("cannot open {}: {}", file_path_, std::generic_category().message(errno));
   open_ = true;
   thread_ = std::thread([this, file] {
@@ -77,7 +109,7 @@ std::string CLogWriter::ReadLog() {
     lines_written_.wait(lock, [&] { return written_count_ >= wanted; });
   }
   try {
-    return base::ReadFile(file_path_);
+    return engine::stored_file::Read(file_path_, engine::stored_file::kLogBytes);
   } catch (const base::Error&) {
     return {};
   }

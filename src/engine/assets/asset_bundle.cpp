@@ -14,11 +14,11 @@
 
 #include "base/error.h"
 #include "base/file_stamp.h"
-#include "base/files.h"
 #include "base/process_state.h"
 #include "engine/application.h"
 #include "engine/assets/bundle_content.h"
 #include "engine/device/console.h"
+#include "engine/device/stored_file.h"
 #include "engine/frame_hook.h"
 
 namespace engine {
@@ -26,8 +26,8 @@ namespace {
 
 using ContentPtr = std::shared_ptr<AssetBundle::Content>;
 
-ContentPtr ReadFile(const std::string& path) {
-  return std::make_shared<AssetBundle::Content>(path, base::ReadFile(path));
+ContentPtr ReadFile(const std::string& path, int64_t max_bytes) {
+  return std::make_shared<AssetBundle::Content>(path, stored_file::Read(path, max_bytes));
 }
 
 template <class Read>
@@ -88,8 +88,8 @@ class ReadThreads {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  std::future<ContentPtr> Read(const std::string& path) {
-    std::packaged_task<ContentPtr()> task([path] { return ReadFile(path); });
+  std::future<ContentPtr> Read(const std::string& path, int64_t max_bytes) {
+    std::packaged_task<ContentPtr()> task([path, max_bytes] { return ReadFile(path, max_bytes); });
     std::future<ContentPtr> content = task.get_future();
     const std::lock_guard lock(mutex_);
     waiting_.push_back(std::move(task));
@@ -130,12 +130,12 @@ class ReadThreads {
 // loader's to bound.
 class BundleReads {
  public:
-  std::shared_ptr<AssetBundleRequest> Start(const std::string& path) {
+  std::shared_ptr<AssetBundleRequest> Start(const std::string& path, int64_t max_bytes) {
     const auto request = std::make_shared<AssetBundleRequest>();
     if (base::ProcessState<FailedReads>::Get().Known(path)) {
       reads_.push_back({path, request});  // fails at the next frame's start
     } else {
-      reads_.push_back({path, request, base::FileStamp::Of(path), threads_.Read(path)});
+      reads_.push_back({path, request, base::FileStamp::Of(path), threads_.Read(path, max_bytes)});
     }
     return request;
   }
@@ -166,11 +166,11 @@ class BundleReads {
   FrameHook hook_{FramePhase::kOperations, [this] { reads_.remove_if(&Finish); }};
 };
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, int64_t max_bytes) {
   const std::string file = Application::ResolvePath(path);
   FailedReads& failed = base::ProcessState<FailedReads>::Get();
   if (failed.Known(file)) return nullptr;
-  return failed.Open(file, base::FileStamp::Of(file), [&] { return ReadFile(file); });
+  return failed.Open(file, base::FileStamp::Of(file), [&] { return ReadFile(file, max_bytes); });
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
@@ -178,8 +178,9 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
   return Open(name, [&] { return std::make_shared<Content>(name, bytes); });
 }
 
-std::shared_ptr<AssetBundleRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
-  return base::ProcessState<BundleReads>::Get().Start(Application::ResolvePath(path));
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadFromFileAsync(const std::string& path,
+                                                                   int64_t max_bytes) {
+  return base::ProcessState<BundleReads>::Get().Start(Application::ResolvePath(path), max_bytes);
 }
 
 AssetBundle::AssetBundle(std::shared_ptr<Content> content) : content_(std::move(content)) {

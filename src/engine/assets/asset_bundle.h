@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/stored_file.h"
 #include "engine/object/object.h"
 #include "engine/scene/routine.h"
 
@@ -20,11 +21,14 @@ class AssetBundle {
 
   // A bundle that cannot be read gives null, and an error on the console that says why; a file that
   // failed gives null again at once, saying nothing, until it changes. `path` may have the form
-  // "<data path>!assets/x"; `name` is what errors call the bytes.
-  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
+  // "<data path>!assets/x"; `name` is what errors call the bytes. Only a regular file of at most
+  // `max_bytes` is read.
+  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path,
+                                                   int64_t max_bytes = stored_file::kBundleBytes);
   static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view bytes,
                                                      const std::string& name = "in memory");
-  static std::shared_ptr<AssetBundleRequest> LoadFromFileAsync(const std::string& path);
+  static std::shared_ptr<AssetBundleRequest> LoadFromFileAsync(
+      const std::string& path, int64_t max_bytes = stored_file::kBundleBytes);
 
   explicit AssetBundle(std::shared_ptr<Content> content);
 

@@ -30,6 +30,13 @@ void Console::Write(Level level, std::string_view text) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+void Console::Note(std::string_view text) {
+  const std::lock_guard lock(mutex);
+  if (redirection) return redirection(Level::kInfo, text);
+  const std::string line = fmt::format("{}\n", text);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 void Console::Redirect(Sink sink) {
   const std::lock_guard lock(mutex);
   redirection = std::move(sink);

@@ -17,6 +17,10 @@ class Console {
   static void Warning(std::string_view text) { Write(Level::kWarning, text); }
   static void Error(std::string_view text) { Write(Level::kError, text); }
 
+  // A line for whoever watches the terminal that is not the engine's own warning: on standard
+  // error as it stands, and to a sink as information.
+  static void Note(std::string_view text);
+
   // An error of the message and the stack trace the exception carries.
   static void Exception(const std::exception& error);
   static void Write(Level level, std::string_view text);

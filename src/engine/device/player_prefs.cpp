@@ -1,13 +1,20 @@
 #include "engine/device/player_prefs.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/error.h"
 #include "base/files.h"
 #include "base/process_state.h"
+#include "base/text.h"
 #include "engine/application.h"
 #include "engine/device/console.h"
+#include "engine/device/stored_file.h"
 
 namespace engine {
 namespace {
@@ -65,17 +72,34 @@ class FlatMapReader final : public nlohmann::json_sax<json> {
   bool opened_ = false;
 };
 
+bool IsRunning(pid_t pid) { return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM); }
+
+// A save writes "<file>.<pid>.tmp" and renames it; one that was killed leaves its draft.
+void RemoveDrafts(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string_view pid(name.begin() + prefix.size(), name.end() - 4);
+    const std::optional<pid_t> owner = base::Parse<pid_t>(pid);
+    if (owner && *owner > 0 && !IsRunning(*owner)) fs::remove(entry.path(), ignored);
+  }
+}
+
 // CBOR rather than JSON text: it keeps any bytes and any float exactly.
 class Store {
  public:
   Store() : path_(Application::persistent_data_path() + "/preferences.cbor") {
+    RemoveDrafts(path_);
     std::error_code ignored;
-    if (!std::filesystem::exists(path_, ignored)) return;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ignored))) return;
     try {
-      values_ = FlatMapReader::Read(base::ReadFile(path_));
+      values_ = FlatMapReader::Read(stored_file::Read(path_, stored_file::kPreferencesBytes));
     } catch (const std::exception& error) {
-      std::filesystem::rename(path_, path_ + ".damaged", ignored);
-      Console::Warning(fmt::format("{} is damaged and was set aside: {}", path_, error.what()));
+      Guarded([&] { stored_file::SetAside(path_, error.what()); });
     }
   }
 
@@ -98,6 +122,11 @@ class Store {
     if (!changed_) return;
     std::string bytes;
     json::to_cbor(values_, bytes);
+    // One that the next start would refuse is not written: the last that was stays.
+    if (std::ssize(bytes) > stored_file::kPreferencesBytes) {
+      base::Throw("cannot save {}: it would hold {} bytes, and at most {} are kept", path_,
+                  bytes.size(), stored_file::kPreferencesBytes);
+    }
     base::ReplaceFile(path_, bytes);
     changed_ = false;
   }

@@ -4,7 +4,11 @@
 
 #include <filesystem>
 
+#include "base/error.h"
 #include "core/log/glog.h"
+#include "engine/application.h"
+#include "engine/device/console.h"
+#include "engine/device/stored_file.h"
 #include "engine/web/web_request.h"
 #include "launcher/screens/update_confirm_view.h"
 
@@ -12,6 +16,21 @@ namespace tz {
 
 namespace fs = std::filesystem;
 using engine::WebRequest;
+
+namespace {
+
+// The folder that could not be written: the deepest of those on the way to `path` that exist.
+std::string Blocking(fs::path path) {
+  std::error_code ignored;
+  while (!fs::exists(path, ignored) && path.has_relative_path()) path = path.parent_path();
+  return path.string();
+}
+
+std::string Unwritable(const fs::filesystem_error& error) {
+  return fmt::format("cannot write in {}: {}", Blocking(error.path1()), error.code().message());
+}
+
+}  // namespace
 
 void HttpDownload::AddDownloadQueue(DownloadTask task) {
   queue_.push_back(std::make_shared<DownloadTask>(std::move(task)));
@@ -66,8 +85,7 @@ engine::Routine HttpDownload::Run(std::shared_ptr<void> token) {
 }
 
 engine::Routine HttpDownload::BreakPointDownload(std::shared_ptr<DownloadTask> task) {
-  std::error_code ignored;  // the request reports a file that it cannot write
-  fs::create_directories(fs::path(task->FilePath).parent_path(), ignored);
+  if (!MakeRoom(*task)) co_return AskToReconnect("信号中断,请检查网络!!");
 
   // Digesting the body as it comes spares reading the file again.
   const std::shared_ptr<WebRequest> request =
@@ -81,12 +99,54 @@ engine::Routine HttpDownload::BreakPointDownload(std::shared_ptr<DownloadTask> t
   }
 
   using Result = WebRequest::Result;
-  if (request->result() == Result::kStalled) co_return AskToReconnect("信号太弱,请检查网络!");
-  if (request->failed() && request->result() != Result::kTooLarge) {
-    GLog::Error(fmt::format("{}:{}", request->error(), task->Url), true);
+  if (request->result() == Result::kStalled) {
+    Say(*task, fmt::format("nothing came for {} seconds", kStallSeconds));
+    co_return AskToReconnect("信号太弱,请检查网络!");
+  }
+  if (request->result() == Result::kWriteError) {
+    ReportUnwritable(request->error());
     co_return AskToReconnect("信号中断,请检查网络!!");
   }
-  DownloadComplete(task, !request->failed() && task->DownloadCompleteCheckMd5(request->md5()));
+  if (request->failed() && request->result() != Result::kTooLarge) {
+    GLog::Error(fmt::format("{}:{}", request->error(), task->Url), true,
+                Failed(*task, request->error()));
+    co_return AskToReconnect("信号中断,请检查网络!!");
+  }
+  const bool passed = !request->failed() && task->DownloadCompleteCheckMd5(request->md5());
+  if (request->failed()) {
+    Say(*task, request->error());
+  } else if (!passed) {
+    Say(*task, "its digest does not match");
+  }
+  DownloadComplete(task, passed);
+}
+
+// Whatever stands where the file goes is set aside; a folder that cannot be written is named.
+bool HttpDownload::MakeRoom(const DownloadTask& task) {
+  try {
+    engine::stored_file::ClearWay(engine::Application::persistent_data_path(), task.FilePath);
+    fs::create_directories(fs::path(task.FilePath).parent_path());
+    return true;
+  } catch (const fs::filesystem_error& error) {
+    ReportUnwritable(Unwritable(error));
+  } catch (const base::Error& error) {
+    ReportUnwritable(error.what());
+  }
+  return false;
+}
+
+std::string HttpDownload::Failed(const DownloadTask& task, std::string_view cause) {
+  const std::string line = fmt::format("cannot fetch {} from {}: {}", task.Name, task.Url, cause);
+  return std::exchange(said_, line) == line ? "" : line;
+}
+
+void HttpDownload::Say(const DownloadTask& task, std::string_view cause) {
+  if (const std::string line = Failed(task, cause); !line.empty()) engine::Console::Note(line);
+}
+
+// Once: every retry meets the same folder.
+void HttpDownload::ReportUnwritable(const std::string& line) {
+  if (std::exchange(unwritable_, line) != line) GLog::Error(line);
 }
 
 void HttpDownload::DownloadComplete(const std::shared_ptr<DownloadTask>& task, bool passed) {
@@ -94,8 +154,11 @@ void HttpDownload::DownloadComplete(const std::shared_ptr<DownloadTask>& task, b
     if (!queue_.empty() && queue_.front() == task) queue_.pop_front();
     try {
       return task->CompleteFunc(*task);
+    } catch (const fs::filesystem_error& error) {
+      ReportUnwritable(Unwritable(error));
+      queue_.push_front(task);
     } catch (const std::exception& error) {
-      GLog::Error(fmt::format("{}:{}", error.what(), task->Url), true);
+      GLog::Error(fmt::format("{}:{}", error.what(), task->Url), true, Failed(*task, error.what()));
       queue_.push_front(task);
     }
   }

@@ -71,12 +71,20 @@ class HttpDownload : public Single<HttpDownload> {
   engine::Routine BreakPointDownload(std::shared_ptr<DownloadTask> task);
   void DownloadComplete(const std::shared_ptr<DownloadTask>& task, bool passed);
   static void DownloadFail(const DownloadTask& task);
+  bool MakeRoom(const DownloadTask& task);
+  void ReportUnwritable(const std::string& line);
+  // What the terminal shows of a failed try, in one line for the file, its address and the cause;
+  // empty when that was the last it showed, as it is at each retry.
+  std::string Failed(const DownloadTask& task, std::string_view cause);
+  void Say(const DownloadTask& task, std::string_view cause);
 
   engine::Handle<engine::Component> host_;
   std::deque<std::shared_ptr<DownloadTask>> queue_;
   std::weak_ptr<void> running_;  // held by the run, so it lapses however that ends
   bool started_ = false;
   bool paused_ = false;
+  std::string unwritable_;  // what was last said of a folder that cannot be written
+  std::string said_;        // and of a failed try
   base::Action on_success_;
   base::Action on_failure_;
 };

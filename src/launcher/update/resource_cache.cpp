@@ -7,6 +7,8 @@
 #include "core/config/system_config.h"
 #include "core/io/file_utils.h"
 #include "core/log/glog.h"
+#include "engine/application.h"
+#include "engine/device/stored_file.h"
 #include "launcher/update/install_record.h"
 #include "launcher/update/resource_files.h"
 
@@ -20,18 +22,29 @@ std::string ResourceCache::PathOf(std::string_view name) {
 
 namespace {
 
+// No version text holds a line feed, so this equals none, and no version that is recorded either.
+constexpr char kUnreadable[] = "\n";
+
 std::optional<std::string> MarkedVersion() {
   std::error_code ignored;
   const std::string mark = ResourceCache::PathOf(ResourceCache::kUnfinishedMark);
-  if (!fs::exists(mark, ignored)) return std::nullopt;
+  if (!fs::exists(fs::symlink_status(mark, ignored))) return std::nullopt;
   try {
-    return base::ReadFile(mark);
+    return engine::stored_file::Read(mark, engine::stored_file::kMarkBytes);
   } catch (const base::Error& error) {
     // An update of a version that no longer shows, which then counts as cut short: the cache is
     // dropped, the mark with it, and the next update fetches all it needs.
     GLog::Warning(fmt::format("{}; the update it marks counts as unfinished", error.what()));
-    return std::string();
+    return kUnreadable;
   }
+}
+
+// Whatever it is: a file, a folder with files, a link, a FIFO.
+void RemoveMark() { fs::remove_all(ResourceCache::PathOf(ResourceCache::kUnfinishedMark)); }
+
+// The update writes there whatever stood in its way.
+void ClearWay(const std::string& path) {
+  engine::stored_file::ClearWay(engine::Application::persistent_data_path(), path);
 }
 
 }  // namespace
@@ -40,7 +53,7 @@ std::optional<std::string> ResourceCache::UnfinishedVersion() {
   std::optional<std::string> version = MarkedVersion();
   // Cut short between recording the version and removing the mark: the update is whole.
   if (version && *version == ReadVersion(PathOf(kVersionFile))) {
-    fs::remove(PathOf(kUnfinishedMark));
+    RemoveMark();
     return std::nullopt;
   }
   return version;
@@ -48,8 +61,14 @@ std::optional<std::string> ResourceCache::UnfinishedVersion() {
 
 void ResourceCache::Install(const std::string& from, std::string_view name,
                             std::string_view version, std::string_view md5) {
-  if (MarkedVersion() != version) FileUtils::CreateFile(PathOf(kUnfinishedMark), version);
+  const std::optional<std::string> marked = MarkedVersion();
+  if (marked != version) {
+    if (marked) RemoveMark();
+    ClearWay(PathOf(kUnfinishedMark));
+    FileUtils::CreateFile(PathOf(kUnfinishedMark), version);
+  }
   const std::string to = PathOf(name);
+  ClearWay(to);
   fs::create_directories(fs::path(to).parent_path());
   std::error_code error;
   fs::rename(from, to, error);
@@ -63,9 +82,11 @@ void ResourceCache::Install(const std::string& from, std::string_view name,
 
 void ResourceCache::Record(std::string_view manifest_bundle, std::string_view version_bundle) {
   InstallRecord::Prune();
+  ClearWay(PathOf(kBuildInfoFile));
   FileUtils::CreateFile(PathOf(kBuildInfoFile), manifest_bundle);
+  ClearWay(PathOf(kVersionFile));
   FileUtils::CreateFile(PathOf(kVersionFile), version_bundle);
-  fs::remove(PathOf(kUnfinishedMark));
+  RemoveMark();
 }
 
 // What calls for the deletion goes last, so that one which is cut short is done again.

@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/text_asset.h"
+#include "engine/device/console.h"
 
 namespace tz {
 namespace {
@@ -63,9 +64,17 @@ std::string VersionText(const std::shared_ptr<engine::AssetBundle>& bundle) {
 }
 
 std::string ReadVersion(const std::string& path) {
+  namespace fs = std::filesystem;
+  const std::string file = engine::Application::ResolvePath(path);
   std::error_code ignored;
-  if (!std::filesystem::exists(engine::Application::ResolvePath(path), ignored)) return {};
-  return VersionText(engine::AssetBundle::LoadFromFile(path));
+  if (!fs::exists(fs::symlink_status(file, ignored))) return {};
+  if (!fs::is_regular_file(file, ignored)) {
+    // One in the package stays where it is, and reads as none all the same.
+    if (file == path)
+      engine::Guarded([&] { engine::stored_file::SetAside(file, "it is not a file"); });
+    return {};
+  }
+  return VersionText(engine::AssetBundle::LoadFromFile(file, kLargestIndexFile));
 }
 
 }  // namespace tz

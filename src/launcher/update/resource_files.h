@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/stored_file.h"
+
 namespace engine {
 class AssetBundle;
 }
@@ -16,7 +18,7 @@ inline constexpr char kBuildInfoFile[] = "buildinfo.ab";
 inline constexpr char kDependencyFile[] = "resoutput.ab";
 
 // These three have no listed size.
-inline constexpr int kLargestIndexFile = 64 << 20;
+inline constexpr int kLargestIndexFile = engine::stored_file::kIndexBytes;
 
 // The name, with ".ab" unless it has that.
 std::string GetRealAbName(std::string_view name);

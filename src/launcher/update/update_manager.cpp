@@ -115,7 +115,8 @@ int UpdateManager::VersionToNum(std::string_view version) {
 }
 
 Routine UpdateManager::LoadLoaclVersionInfo(Release* local) {
-  const auto read = AssetBundle::LoadFromFileAsync(SystemConfig::GetLoaclResUrl(kVersionFile));
+  const auto read =
+      AssetBundle::LoadFromFileAsync(SystemConfig::GetLoaclResUrl(kVersionFile), kLargestIndexFile);
   co_await engine::Finished(*read);
   local->version = VersionText(read->asset_bundle());
   if (engine::ResourceVersionNumber(local->version)) {
@@ -133,7 +134,8 @@ Routine UpdateManager::LoadRemoteVersionInfo(Release* remote) {
 }
 
 Routine UpdateManager::LoadLoaclBuildInfo(Release* local) {
-  const auto read = AssetBundle::LoadFromFileAsync(SystemConfig::GetLoaclResUrl(kBuildInfoFile));
+  const auto read = AssetBundle::LoadFromFileAsync(SystemConfig::GetLoaclResUrl(kBuildInfoFile),
+                                                   kLargestIndexFile);
   co_await engine::Finished(*read);
   try {
     local->manifest = GetBuildInfo(FirstText(read->asset_bundle()));
@@ -247,15 +249,21 @@ void UpdateManager::BeginRemoteDownload(const BuildManifest& files) {
   bytes_done_ = files_done_ = 0;
   file_count_ = static_cast<int>(files.size()) + 1;
   downloading_ = check_started_ = true;
-  queue.StartDownloadTask(Weakly(&UpdateManager::EndRemoteDownload), [] {
-    GLog::Error("a file of the update has used up its tries");
-    HttpDownload::Instance().AskToReconnect(kNoNetwork);
-  });
+  queue.StartDownloadTask(Weakly(&UpdateManager::EndRemoteDownload),
+                          Weakly([](UpdateManager& self) {
+                            // Once until a file gets through: each retry meets the same cause,
+                            // which the queue names.
+                            if (!std::exchange(self.tries_used_up_, true)) {
+                              GLog::Error("a file of the update has used up its tries");
+                            }
+                            HttpDownload::Instance().AskToReconnect(kNoNetwork);
+                          }));
 }
 
 void UpdateManager::FileHandler(const DownloadTask& task) {
   if (task.Name == kDependencyFile) RequireDependencyManifest(task.FilePath);
   ResourceCache::Install(task.FilePath, task.Name, remote_.version, task.Md5);
+  tries_used_up_ = false;
   bytes_done_ += task.Size;
   ++files_done_;
   ReportProgress(0);

@@ -81,7 +81,8 @@ class UpdateManager final : public MonoSingleton<UpdateManager> {
   engine::NetworkReachability net_state_ = engine::NetworkReachability::NotReachable;
 
   bool downloading_ = false;
-  Release remote_;  // what the download leads to
+  bool tries_used_up_ = false;  // and said so
+  Release remote_;              // what the download leads to
   int64_t bytes_done_ = 0;
   int64_t bytes_in_all_ = 0;
   int files_done_ = 0;
