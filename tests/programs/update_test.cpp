@@ -128,8 +128,10 @@ TEST_F(UpdateTest, AManifestThatInflatesIsRefusedWithinLittleMemory) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_THAT(run.err, testing::HasSubstr("flood.txt: unpacks to over 4194304 bytes"));
+#ifndef __SANITIZE_ADDRESS__  // its shadow and quarantine make the peak no measure of the client's
   EXPECT_LT(run.peak_kilobytes, 100 * 1024);
   EXPECT_LT(run.peak_kilobytes, missing.peak_kilobytes + 16 * 1024);
+#endif
   EXPECT_LT(took.count(), 10);  // the whole run, start to quit: a wide margin for a busy machine
   RecordProperty("seconds", std::to_string(took.count()));
   RecordProperty("peak_kilobytes", std::to_string(run.peak_kilobytes));
