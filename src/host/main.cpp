@@ -7,6 +7,7 @@
 
 #include "assets/loading/asset_loader.h"
 #include "assets/sound/audio_manager.h"
+#include "base/error.h"
 #include "base/text.h"
 #include "battle/models/lighting/reflor_render.h"
 #include "battle/models/sequences/active_manager.h"
@@ -69,9 +70,12 @@ bool RefuseScripts(const AssetLoader::AssetList& bundles) {
   const std::string path = LocateResource(SystemConfig::OutsideResPath(), (*broken)->ab_name);
   std::string reason = "cannot load the script bundle " + path;
   if (!path.empty() && path.starts_with(SystemConfig::OutsideResPath() + "/")) {
-    std::error_code error;
-    std::filesystem::rename(path, path + ".damaged", error);
-    reason += error ? "; it cannot be set aside: " + error.message() : "; it was set aside";
+    try {
+      engine::stored_file::MoveAside(path);
+      reason += "; it was set aside";
+    } catch (const base::Error& error) {
+      reason += fmt::format("; {}", error.what());
+    }
   }
   engine::Application::Fail(reason);
   return true;

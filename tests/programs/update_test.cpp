@@ -250,7 +250,9 @@ TEST_P(DamagedCacheTest, IsSetAsideAndFetchedAgainBeforeTheGameRuns) {
   server.Serve(version, {.status = 503});
   const Process::Result unreachable = game.Run({"--tap", "middle", "--frames", "200"});
   EXPECT_EQ(unreachable.out, "");
-  EXPECT_THAT(game.Log(), testing::HasSubstr(scripts.string() + " is not as it was installed"));
+  EXPECT_THAT(game.Log(),
+              testing::HasSubstr(scripts.string() +
+                                 " is damaged and was set aside: it is not as it was installed"));
   server.Serve(version, HttpServer::Handler());
 
   EXPECT_EQ(Play(game), "1.0.1\n");

@@ -60,13 +60,17 @@ std::string Read(const std::string& path, int64_t max_bytes) {
   }
 }
 
-void SetAside(const std::string& path, std::string_view why) {
+void MoveAside(const std::string& path) {
   namespace fs = std::filesystem;
   const std::string aside = path + ".damaged";
   std::error_code error;
   fs::remove_all(aside, error);
   if (!error) fs::rename(path, aside, error);
   if (error) base::Throw("cannot set {} aside: {}", path, error.message());
+}
+
+void SetAside(const std::string& path, std::string_view why) {
+  MoveAside(path);
   Console::Warning(fmt::format("{} is damaged and was set aside: {}", path, why));
 }
 

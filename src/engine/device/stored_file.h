@@ -20,8 +20,10 @@ inline constexpr int64_t kLogBytes = 64 << 20;
 std::string Read(const std::string& path, int64_t max_bytes);
 
 // Moves whatever stands at `path` (a file, a folder, a link, a FIFO) to "<path>.damaged", in place
-// of one set aside before, and warns on the console that it is damaged, and why. Throws when it
-// cannot.
+// of one set aside before. Throws when it cannot.
+void MoveAside(const std::string& path);
+
+// The same, with a warning on the console that it is damaged, and why.
 void SetAside(const std::string& path, std::string_view why);
 
 // Makes room to write the file `path`, or the folder when it ends in "/", below the folder `root`:

@@ -16,6 +16,7 @@
 #include "core/io/md5_util.h"
 #include "core/log/glog.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/device/stored_file.h"
 #include "launcher/update/build_info.h"
 #include "launcher/update/resource_cache.h"
 #include "launcher/update/resource_files.h"
@@ -64,12 +65,17 @@ Entries Parse(std::string_view text) {
   return entries;
 }
 
-// Moves what stands at `path` out of the way, beside it. False when even that fails.
-bool SetAside(const std::string& path) {
-  std::error_code error;
-  fs::remove_all(path + ".damaged", error);
-  fs::rename(path, path + ".damaged", error);
-  return !error;
+// Moves what stands at `path` out of the way, beside it, with a warning that says why. False when
+// even that fails.
+bool SetAside(const std::string& path, std::string_view why) {
+  try {
+    engine::stored_file::MoveAside(path);
+    GLog::Warning(fmt::format("{} is damaged and was set aside: {}", path, why));
+    return true;
+  } catch (const base::Error& error) {
+    GLog::Warning(error.what());
+    return false;
+  }
 }
 
 // Nothing when nothing is recorded, or the record cannot be read: then it is set aside.
@@ -79,11 +85,9 @@ std::optional<Entries> Read() {
   if (!stamp) return std::nullopt;
   try {
     if (!stamp->is_regular()) base::Throw("it is not a file");
-    if (stamp->size > kLargestIndexFile) base::Throw("it is over {} bytes", kLargestIndexFile);
-    return Parse(base::ReadFile(path));
+    return Parse(engine::stored_file::Read(path, kLargestIndexFile));
   } catch (const base::Error& error) {
-    SetAside(path);
-    GLog::Warning(fmt::format("{} is damaged and was set aside: {}", path, error.what()));
+    SetAside(path, error.what());
     return std::nullopt;
   }
 }
@@ -133,7 +137,7 @@ void InstallRecord::Add(std::string_view name, std::string_view md5) {
 
   const std::string record = RecordPath();
   if (const auto standing = FileStamp::Of(record, true); standing && !standing->is_regular()) {
-    SetAside(record);
+    SetAside(record, "it is not a file");
   }
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(record.c_str(), "abe"),
                                                              &std::fclose);
@@ -163,10 +167,8 @@ std::set<std::string> InstallRecord::Check() {
     lacking.insert(name);
     if (!now) {
       GLog::Warning(fmt::format("{} is missing from the cache", path));
-    } else if (SetAside(path)) {
-      GLog::Warning(fmt::format("{} is not as it was installed, and was set aside", path));
     } else {
-      GLog::Warning(fmt::format("{} is not as it was installed, and cannot be set aside", path));
+      SetAside(path, "it is not as it was installed");
     }
   }
   if (changed) {
