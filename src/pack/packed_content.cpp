@@ -15,6 +15,7 @@
 #include "engine/assets/md5.h"
 #include "engine/assets/resource_version.h"
 #include "engine/assets/resources.h"
+#include "engine/device/stored_file.h"
 #include "pack/asset_checker.h"
 #include "pack/content_folder.h"
 #include "script/syntax_check.h"
@@ -134,8 +135,14 @@ class Packer {
     const Dependencies dependencies = PackAssets();
 
     // The build manifest leaves out the dependency manifest, which every update fetches.
+    const std::string listed = ListBundles();
+    if (std::ssize(listed) > engine::stored_file::kBuildManifestTextBytes) {
+      base::Throw("the build manifest of {} bundles takes {} bytes, and a client reads at most {}",
+                  packed_.bundles.size(), listed.size(),
+                  engine::stored_file::kBuildManifestTextBytes);
+    }
     packed_.bundles[PackedContent::kBuildManifest] =
-        WriteBundleArchive({{"buildinfo.txt", ListBundles()}});
+        WriteBundleArchive({{"buildinfo.txt", listed}});
     packed_.bundles[PackedContent::kDependencyManifest] = ManifestBundle("", dependencies);
     packed_.version_bundle = WriteBundleArchive({{"version.txt", packed_.info.resource_version}});
     return std::move(packed_);

@@ -7,6 +7,7 @@
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/md5.h"
 #include "engine/assets/text_asset.h"
+#include "engine/device/stored_file.h"
 #include "pack/content_folder.h"
 #include "pack/output.h"
 #include "support/base/paths.h"
@@ -230,6 +231,19 @@ TEST_F(PackTest, RefusesContentThatCouldNotBeLoaded) {
   }
   EXPECT_THAT([&] { PackedContent::Pack(dir().path()); },
               ThrowsMessage<base::Error>(HasSubstr("app.json: No such file")));
+}
+
+// A client refuses a build manifest longer than that, and so could never update the game.
+TEST_F(PackTest, RefusesABuildManifestTooLongForAClientToRead) {
+  const std::string folder = "bundles/" + std::string(250, 'a') + "/" + std::string(250, 'b') +
+                             "/" + std::string(250, 'c') + "/";
+  const int64_t line = std::ssize(folder);  // less than a line of the manifest takes
+  for (int64_t file = 0; file * line < engine::stored_file::kBuildManifestTextBytes; ++file) {
+    content.File(folder + std::to_string(file) + ".txt", "");
+  }
+  EXPECT_THAT([&] { Pack(); },
+              ThrowsMessage<base::Error>(HasSubstr(fmt::format(
+                  "and a client reads at most {}", engine::stored_file::kBuildManifestTextBytes))));
 }
 
 // Each is packed without effect otherwise.

@@ -11,8 +11,11 @@ namespace engine::stored_file {
 
 // The most bytes of each kind.
 inline constexpr int64_t kPreferencesBytes = 16 << 20;
-inline constexpr int64_t kMarkBytes = 4 << 10;      // a version text
-inline constexpr int64_t kIndexBytes = 64 << 20;    // a version file or a build manifest
+inline constexpr int64_t kMarkBytes = 4 << 10;    // a version text
+inline constexpr int64_t kIndexBytes = 64 << 20;  // a version file or a build manifest
+// A build manifest's text once unpacked, which the packer keeps to as well: some 50,000 files of
+// 80 bytes a line. A list of names needs far less room than a bundle may take.
+inline constexpr int64_t kBuildManifestTextBytes = 4 << 20;
 inline constexpr int64_t kBundleBytes = 256 << 20;  // any other bundle
 inline constexpr int64_t kLogBytes = 64 << 20;
 

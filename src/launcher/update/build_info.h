@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/stored_file.h"
+
 namespace tz {
 
 // A line of a build manifest: "name|hash code|MD5|size".
@@ -17,9 +19,7 @@ struct BuildInfo {
 
 using BuildManifest = std::vector<BuildInfo>;
 
-// What a build manifest may hold: some 50,000 files of 80 bytes a line. A list of names needs far
-// less room than a bundle may take.
-inline constexpr uint64_t kMaxBuildInfoBytes = 4 << 20;
+inline constexpr uint64_t kMaxBuildInfoBytes = engine::stored_file::kBuildManifestTextBytes;
 
 // The text comes from a server, so one bad line refuses it all: throws an error that says why.
 BuildManifest GetBuildInfo(std::string_view text);
