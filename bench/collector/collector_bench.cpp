@@ -99,4 +99,7 @@ const bench::Limit kLabelShare("collector's share of a frame of 2,000 labels", "
 const bench::Limit kTableShare("collector's share of a frame of 2,000 finalized tables",
                                "TablesStepped", "collector_share", 0.5);
 
+const bench::Limit kLabelPause("longest collection in one frame of 2,000 labels, in ms",
+                               "LabelsStepped", "longest_collection_ms", 40);
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <ctime>
+#include <utility>
 
 #include "script/bridge/class_tables.h"
 #include "script/bridge/held.h"
@@ -45,7 +47,23 @@ int64_t HeapBytes(lua_State* lua) {
 // garbage is freed by the cycle after the one that finds it, or by the one after that when it has
 // a finalizer, so that a cycle must end while scripts allocate less than half of that heap, or the
 // heap would grow from cycle to cycle. A quarter leaves room for a cycle that runs late.
-int64_t CycleBudget(int64_t heap) { return std::max<int64_t>(heap / 4, 1); }
+constexpr int64_t kLargestShare = 4;  // the heap over the budget: a quarter
+// The collector's indivisible step, which ends a cycle's marking, and the sweep after it take time
+// in proportion to the garbage of the cycle, above all to the objects with finalizers. A cycle that
+// made a frame collect for longer than this shortens the next ones as many times over, down to a
+// 32nd of the heap, which costs a heap's marking for every 32nd of it that scripts allocate. A
+// cycle well under it lengthens them again, by half.
+constexpr int64_t kSmallestShare = 32;
+constexpr int64_t kLongTickNanoseconds = 16'000'000;
+
+int64_t CycleBudget(int64_t heap, int64_t share) { return std::max<int64_t>(heap / share, 1); }
+
+// The thread's own time, which a busy machine's other work does not lengthen.
+int64_t ThreadNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
 
 // The most that a late cycle multiplies a frame's steps by: enough to catch up within a few frames
 // with a cycle that costs many times the last, few enough that a cycle which never ends, as in the
@@ -66,7 +84,7 @@ Interpreter::Interpreter() : state_(std::make_shared<bridge::State>()) {
     bridge::OpenClasses(lua);
   });
   pace_.heap_after_tick = HeapBytes(lua());
-  pace_.cycle_budget = CycleBudget(pace_.heap_after_tick);
+  pace_.cycle_budget = CycleBudget(pace_.heap_after_tick, pace_.share);
 }
 
 Interpreter::~Interpreter() { state_->ended = true; }
@@ -116,17 +134,32 @@ void Interpreter::Tick() {
 
   const std::shared_ptr<bridge::State> state = state_;  // a finalizer may destroy this interpreter
   state->Protect([&](lua_State* lua) {
+    const int64_t start = ThreadNanoseconds();
+    int64_t heap_after_cycle = -1, cycle_steps = 0;
     for (int64_t step = 0; step < steps; ++step) {
       ++pace.steps;
       // A step of 0 is one of the collector's own size, from a fresh debt; it answers whether it
       // ended a cycle.
       if (lua_gc(lua, LUA_GCSTEP, 0)) {
-        pace.cycle_budget = CycleBudget(HeapBytes(lua));
-        pace.paid_per_step = std::max<int64_t>(pace.cycle_budget / pace.steps, 1);
-        pace.steps = 0;
+        heap_after_cycle = HeapBytes(lua);
+        cycle_steps = std::exchange(pace.steps, 0);
         pace.allocated_in_cycle = 0;
         if (pace.hurry > 1) break;  // caught up
       }
+    }
+    pace.longest_tick = std::max(pace.longest_tick, ThreadNanoseconds() - start);
+    if (heap_after_cycle >= 0) {
+      if (pace.longest_tick > kLongTickNanoseconds) {
+        // in proportion, so that one long frame is enough
+        for (int64_t tick = pace.longest_tick; tick > kLongTickNanoseconds; tick /= 2) {
+          pace.share = std::min(pace.share * 2, kSmallestShare);
+        }
+      } else if (pace.longest_tick < kLongTickNanoseconds / 4) {
+        pace.share = std::max(pace.share / 2, kLargestShare);
+      }
+      pace.longest_tick = 0;
+      pace.cycle_budget = CycleBudget(heap_after_cycle, pace.share);
+      pace.paid_per_step = std::max<int64_t>(pace.cycle_budget / cycle_steps, 1);
     }
     pace.heap_after_tick = HeapBytes(lua);
     // A negative step gives the collector that many KiB of credit.

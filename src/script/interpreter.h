@@ -48,9 +48,10 @@ class Interpreter {
   // the collector's own steps, and as many as finish a cycle while scripts allocate a quarter of
   // what the heap held after the last one; none in a frame that allocated more than twice the
   // recent rate, whose share the next frames take. A cycle that runs late, because it costs more
-  // than the last, doubles the steps each frame until it ends. Within a frame scripts may then
-  // allocate as much as the heap holds before the collector steps by itself, so that a busy frame
-  // pays none of its work.
+  // than the last, doubles the steps each frame until it ends. A cycle in which one frame collected
+  // for long, as one with much garbage that has finalizers does, makes the next ones end sooner,
+  // down to a 32nd of the heap. Within a frame scripts may then allocate as much as the heap holds
+  // before the collector steps by itself, so that a busy frame pays none of its work.
   void Tick();
   void CollectGarbage();
   size_t memory_bytes() const;
@@ -68,6 +69,8 @@ class Interpreter {
     int64_t paid_per_step = 0;    // allocation that a step pays for; 0 until a cycle has ended
     int64_t allocated_in_cycle = 0;
     int64_t cycle_budget = 0;  // what scripts may allocate before the cycle under way should end
+    int64_t share = 4;         // the heap that the last cycle left over that budget
+    int64_t longest_tick = 0;  // in the cycle under way, in nanoseconds of the thread's time
     int64_t hurry = 1;         // the factor on a frame's steps while that cycle runs late
   };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "support/script/script_test.h"
@@ -32,18 +34,42 @@ class InterpreterTest : public test::ScriptTest {
       end)");
   }
 
+  // Scripts that hold `live` tables and, each frame, run `make` 2,000 times, with the host's steps.
+  void StartDropping(int live, const std::string& make) {
+    EndInterpreter();
+    SetGlobal("live", live);
+    RunLua(R"(
+      collectgarbage("incremental", 0, 0, 10)  -- the host's steps
+      held = {}
+      for i = 1, live do held[i] = {i} end
+      function Frame() for _ = 1, 2000 do )" +
+           make + " end return false end");
+  }
+
   // The largest heap of those frames, in bytes, after each frame's tick.
   size_t Frames(int from, int to, bool* freed_within = nullptr) {
     size_t largest = 0;
     for (int frame = from; frame < to; ++frame) {
       const bool freed = lua().globals().Get("Frame").Call(frame).As<bool>();
       if (freed_within) *freed_within = *freed_within || freed;
+      const double start = ThreadSeconds();
       lua().Tick();
+      const double ticked = ThreadSeconds() - start;
+      longest_tick_ = std::max(longest_tick_, ticked);
+      ticks_ += ticked;
       RunFrames();  // which frees the objects that scripts destroyed
       largest = std::max(largest, lua().memory_bytes());
     }
     return largest;
   }
+
+  static double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  }
+
+  double longest_tick_ = 0, ticks_ = 0;  // in seconds of the thread's time
 };
 
 TEST_F(InterpreterTest, TheFramesStepsKeepTheHeapBoundedHoweverScriptsAllocate) {
@@ -84,17 +110,26 @@ TEST_F(InterpreterTest, TheFramesStepsKeepUpWithGarbageThatHasFinalizers) {
   for (const char* make : {"Engine.Object.DestroyImmediate(Engine.GameObject('label'))",
                            "setmetatable({}, {__gc = function() end})"}) {
     SCOPED_TRACE(make);
-    EndInterpreter();
-    RunLua(std::string(R"(
-      collectgarbage("incremental", 0, 0, 10)  -- the host's steps
-      held = {}
-      for i = 1, 20000 do held[i] = {i} end
-      function Frame() for _ = 1, 2000 do )") +
-           make + " end return false end");
+    StartDropping(20000, make);
     Frames(0, 100);
     const auto early = static_cast<double>(lua().memory_bytes());
     EXPECT_LE(static_cast<double>(Frames(100, 500)), 2 * early);
   }
+}
+
+// The collector's indivisible step and the sweep after it cost in proportion to the garbage of the
+// cycle, so a cycle that lets much garbage with finalizers pile up makes one frame collect for
+// long.
+TEST_F(InterpreterTest, NoFrameCollectsForLongWhileGarbageWithFinalizersPilesUp) {
+  StartDropping(200000,
+                "local object = Engine.GameObject('label') "
+                "object:AddComponent(Engine.RectTransform) Engine.Object.Destroy(object)");
+  Frames(0, 150);  // the first cycles, whose long frames shorten the next ones
+  longest_tick_ = ticks_ = 0;
+  Frames(150, 300);
+  // Each frame pays for thousands of finalizers, so that a frame's share is some milliseconds;
+  // one cycle's garbage was the work of twenty frames, and one frame did it.
+  EXPECT_LE(longest_tick_, 6 * ticks_ / 150);
 }
 
 }  // namespace
