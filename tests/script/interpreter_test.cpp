@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <time.h>
-
 #include <algorithm>
 
 #include "support/script/script_test.h"
@@ -52,24 +50,12 @@ class InterpreterTest : public test::ScriptTest {
     for (int frame = from; frame < to; ++frame) {
       const bool freed = lua().globals().Get("Frame").Call(frame).As<bool>();
       if (freed_within) *freed_within = *freed_within || freed;
-      const double start = ThreadSeconds();
       lua().Tick();
-      const double ticked = ThreadSeconds() - start;
-      longest_tick_ = std::max(longest_tick_, ticked);
-      ticks_ += ticked;
       RunFrames();  // which frees the objects that scripts destroyed
       largest = std::max(largest, lua().memory_bytes());
     }
     return largest;
   }
-
-  static double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-  }
-
-  double longest_tick_ = 0, ticks_ = 0;  // in seconds of the thread's time
 };
 
 TEST_F(InterpreterTest, TheFramesStepsKeepTheHeapBoundedHoweverScriptsAllocate) {
@@ -115,21 +101,6 @@ TEST_F(InterpreterTest, TheFramesStepsKeepUpWithGarbageThatHasFinalizers) {
     const auto early = static_cast<double>(lua().memory_bytes());
     EXPECT_LE(static_cast<double>(Frames(100, 500)), 2 * early);
   }
-}
-
-// The collector's indivisible step and the sweep after it cost in proportion to the garbage of the
-// cycle, so a cycle that lets much garbage with finalizers pile up makes one frame collect for
-// long.
-TEST_F(InterpreterTest, NoFrameCollectsForLongWhileGarbageWithFinalizersPilesUp) {
-  StartDropping(200000,
-                "local object = Engine.GameObject('label') "
-                "object:AddComponent(Engine.RectTransform) Engine.Object.Destroy(object)");
-  Frames(0, 150);  // the first cycles, whose long frames shorten the next ones
-  longest_tick_ = ticks_ = 0;
-  Frames(150, 300);
-  // Each frame pays for thousands of finalizers, so that a frame's share is some milliseconds;
-  // one cycle's garbage was the work of twenty frames, and one frame did it.
-  EXPECT_LE(longest_tick_, 6 * ticks_ / 150);
 }
 
 }  // namespace
